@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# One entry point for newcomers and CI: installs what the build needs, builds, then plays or tests.
+#   ./sleuth.sh play [sleuth options]   build and play the bundled case
+#   ./sleuth.sh test                    build and run the whole test suite
+#   ./sleuth.sh bench                   build and run the benchmarks
+#   ./sleuth.sh build                   configure and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+build_dir=${SLEUTH_BUILD_DIR:-$root/build}
+
+packages=(
+    build-essential cmake ninja-build ccache pkg-config python3
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-wqy-microhei xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "sleuth.sh: installing ${missing[*]}" >&2
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    install_missing
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${SLEUTH_BUILD_TYPE:-RelWithDebInfo}" \
+        -DSLEUTH_WERROR="${SLEUTH_WERROR:-OFF}" "${launcher[@]}" >/dev/null
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+jobs=$(nproc)
+cmd=${1:-play}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+    build) build ;;
+    test)
+        build
+        # Window tests need a display; give them a virtual one when there is none.
+        if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+            xvfb-run -a -s "-screen 0 1334x750x24" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@"
+        else
+            ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@"
+        fi
+        ;;
+    play)
+        build
+        if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+            exec "$build_dir/app/sleuth" "$@"
+        else
+            mkdir -p "$root/out"
+            echo "sleuth.sh: no display; headless autoplay, screenshots in out/" >&2
+            exec "$build_dir/app/sleuth" --headless --script "$root/content/autoplay.txt" \
+                --data-dir "$root/out/data" "$@"
+        fi
+        ;;
+    bench)
+        build
+        "$build_dir/bench/sleuth_bench" "$@"
+        ;;
+    *) echo "usage: ./sleuth.sh play|test|bench|build" >&2; exit 2 ;;
+esac
