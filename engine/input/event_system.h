@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/scene/node_ref.h"
+
+namespace engine {
+
+class World;
+
+// Turns raw pointer input into UI events: a press hits the topmost active raycast-target graphic
+// under the pointer; each event goes to the nearest node, from the hit upward, with a component
+// that handles that kind. A click is a release over the same click handler that got the press.
+class EventSystem {
+  public:
+    explicit EventSystem(World& world) : world_(world) {}
+
+    // Positions in canvas units. Touch pointers also enter on press and exit on release.
+    void pointerDown(Vec2 p, int id = 0, bool touch = false);
+    void pointerMove(Vec2 p, int id = 0);
+    void pointerUp(Vec2 p, int id = 0, bool touch = false);
+
+    // Raw input from a backend, delivered at the start of the next frame.
+    enum class Raw { Down, Move, Up };
+    void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
+    void dispatchQueued();
+
+    Node* hitTest(Vec2 p) const;
+    Node* handlerFor(Node* from, PointerKind kind) const;
+    bool send(Node* target, PointerEvent event) const;
+
+    // Keyboard focus (text fields).
+    Node* selected() const { return selected_.get(); }
+    void select(Node* node);
+    void textInput(const std::string& utf8);
+    void keyBackspace();
+    void keyEnter();
+
+    float dragThreshold = 10;
+
+  private:
+    struct Press {
+        NodeRef hit, downHandler, clickHandler, dragHandler;
+        Vec2 pressPosition, last;
+        bool dragging = false;
+        bool eligibleForClick = true;
+    };
+    struct QueuedInput {
+        Raw kind;
+        Vec2 p;
+        int id;
+        bool touch;
+    };
+    void updateHover(Vec2 p, int id, Node* hit);
+
+    World& world_;
+    std::map<int, Press> presses_;
+    std::map<int, NodeRef> hover_;
+    std::vector<QueuedInput> queued_;
+    NodeRef selected_;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/resources/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/data/json.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<std::pair<int, int>> pngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto be = [&](int o) {
+        return int((unsigned(h[o]) << 24) | (unsigned(h[o + 1]) << 16) | (unsigned(h[o + 2]) << 8) |
+                   unsigned(h[o + 3]));
+    };
+    return std::make_pair(be(16), be(20));
+}
+
+Resources::Resources(std::string root, Log& log) : root_(std::move(root)), log_(log) {}
+
+bool Resources::safe(const std::string& path) const {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string Resources::resolve(const std::string& path,
+                               const std::vector<std::string>& extensions) const {
+    if (!safe(path)) return "";
+    for (const auto& ext : extensions) {
+        std::string file = root_ + "/" + path + ext;
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return "";
+}
+
+std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
+    if (auto it = json_.find(path); it != json_.end()) return it->second;
+    std::shared_ptr<const nlohmann::json> result;
+    std::string file = resolve(path, {".json"});
+    if (file.empty()) {
+        log_.warn("resource not found: ", path, ".json");
+    } else if (auto bytes = readFile(file)) {
+        if (auto parsed = parseJson(*bytes, log_, path + ".json"))
+            result = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    } else {
+        log_.error("resource unreadable: ", file);
+    }
+    json_[path] = result;
+    return result;
+}
+
+std::optional<std::string> Resources::text(const std::string& path) {
+    if (auto it = text_.find(path); it != text_.end()) return it->second;
+    std::optional<std::string> result;
+    std::string file = resolve(path, {".xml", ".txt", ".fnt", ""});
+    if (file.empty())
+        log_.warn("text resource not found: ", path);
+    else
+        result = readFile(file);
+    text_[path] = result;
+    return result;
+}
+
+std::optional<PictureInfo> Resources::picture(const std::string& path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+    std::optional<PictureInfo> result;
+    std::string file = resolve(path, {".png"});
+    if (file.empty()) {
+        log_.warn("picture not found: ", path, ".png");
+    } else if (auto size = pngSize(file); !size) {
+        log_.error("picture is not a PNG: ", file);
+    } else if (size->first <= 0 || size->second <= 0 || size->first > kMaxPictureSide ||
+               size->second > kMaxPictureSide ||
+               1LL * size->first * size->second > kMaxPicturePixels) {
+        log_.error("picture ", file, " is ", size->first, "x", size->second,
+                   ", over the picture budget; not loaded");
+    } else {
+        result = PictureInfo{file, size->first, size->second};
+    }
+    pictures_[path] = result;
+    return result;
+}
+
+std::optional<std::string> Resources::audio(const std::string& path) {
+    std::string file = resolve(path, {".wav", ".ogg"});
+    if (file.empty()) {
+        log_.warn("audio clip not found: ", path);
+        return std::nullopt;
+    }
+    return file;
+}
+
+void Resources::clearCache() {
+    json_.clear();
+    text_.clear();
+    pictures_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Log;
+
+// A picture known by its file and native size; the backend decodes it on first draw.
+struct PictureInfo {
+    std::string file;
+    int width = 0;
+    int height = 0;
+};
+
+// Content loaded by path without extension, relative to the content root, and cached. A missing
+// or refused resource is an empty result and a diagnostic, never an exception.
+class Resources {
+  public:
+    Resources(std::string root, Log& log);
+
+    const std::string& root() const { return root_; }
+    Log& log() const { return log_; }
+
+    // "Prefabs/public/messageBox" -> content/Prefabs/public/messageBox.json, parsed.
+    std::shared_ptr<const nlohmann::json> json(const std::string& path);
+    // Text resources (.xml, then .txt).
+    std::optional<std::string> text(const std::string& path);
+    // Pictures (.png): size read from the header and checked against the budget before decoding.
+    std::optional<PictureInfo> picture(const std::string& path);
+    // Audio clips (.wav, then .ogg): the file to hand to the sound backend.
+    std::optional<std::string> audio(const std::string& path);
+
+    // The file for `path` with the first extension that exists, or "" (also for unsafe paths).
+    std::string resolve(const std::string& path, const std::vector<std::string>& extensions) const;
+    bool exists(const std::string& path, const std::vector<std::string>& extensions) const {
+        return !resolve(path, extensions).empty();
+    }
+    void clearCache();
+
+    static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
+    static constexpr int kMaxPictureSide = 8192;
+
+  private:
+    bool safe(const std::string& path) const;
+
+    std::string root_;
+    Log& log_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
+    std::unordered_map<std::string, std::optional<std::string>> text_;
+    std::unordered_map<std::string, std::optional<PictureInfo>> pictures_;
+};
+
+// Width and height from a PNG header; nullopt when the bytes are not a PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& file);
+
+// Whole file as bytes; nullopt when it cannot be read.
+std::optional<std::string> readFile(const std::string& file);
+
+}  // namespace engine

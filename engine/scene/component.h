@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/fields.h"
+#include "engine/scene/message.h"
+#include "engine/scene/node_ref.h"
+
+namespace engine {
+
+class Node;
+class World;
+class Log;
+struct PointerEvent;
+enum class PointerKind;
+
+// Lifecycle, in the words the game uses:
+//   "when created"          -> awake()      first time the node is active in the hierarchy
+//   "each time enabled"     -> onEnable()   after awake, and on every later activation
+//   "when it first starts"  -> start()      once, before the first update, after every awake of
+//                                           the same instantiation or scene load
+//   "each frame"            -> update(dt)   scaled frame time
+//   "each fixed tick"       -> fixedUpdate() as often as scaled game time requires
+//   "each time disabled"    -> onDisable()  deactivation, and before destruction when active
+//   "when destroyed"        -> onDestroy()  only for components that were awake
+class Component {
+  public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void describe(Fields&) {}
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Pointer events reach the nearest node, from the hit upward, with a component that handles
+    // that kind.
+    virtual bool handlesPointer(PointerKind) const { return false; }
+    virtual void onPointer(const PointerEvent&) {}
+
+    Node& node() const { return *node_; }
+    World& world() const;
+    Log& log() const;
+    const std::string& typeName() const { return typeName_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* get() const;
+
+    // Named messages: registered once (usually in the constructor), received through
+    // Node::sendMessage while the node is active.
+    using MessageHandler = std::function<void(const MessageArg&)>;
+    void onMessage(std::string name, MessageHandler handler);
+    bool receive(std::string_view name, const MessageArg& arg);
+
+    // Delayed and repeating calls in scaled game time; they stop when this component is disabled
+    // or destroyed. Return an id for cancelInvoke.
+    int invoke(float delay, std::function<void()> fn);
+    int invokeRepeating(float delay, float interval, std::function<void()> fn);
+    void cancelInvoke(int id);
+    void cancelAllInvokes();
+    bool isInvoking() const;
+
+    const std::shared_ptr<detail::Life<Component>>& lifeToken() const { return life_; }
+
+  private:
+    friend class Node;
+    friend class World;
+    friend class ComponentRegistry;
+
+    Node* node_ = nullptr;
+    std::string typeName_;
+    std::shared_ptr<detail::Life<Component>> life_;
+    std::vector<std::pair<std::string, MessageHandler>> handlers_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledNotified_ = false;  // onEnable delivered and onDisable not yet
+    std::size_t liveIndex_ = 0;
+};
+
+}  // namespace engine
