@@ -1,0 +1,100 @@
+#include "app/command_line.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (s.empty() || *end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: sleuth [options]\n"
+           "  --headless            run without a window or sound device\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --frame-time S        fixed frame time in seconds (reproducible runs)\n"
+           "  --seed N              seed of the random generator\n"
+           "  --lang TAG            system language override (zh-CN, zh-TW, ja, en, ...)\n"
+           "  --data-dir DIR        folder for saves, preferences and the log\n"
+           "  --content DIR         content folder\n"
+           "  --script FILE         play the steps of FILE, then exit\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --scene NAME          start in scene NAME instead of the boot scene\n"
+           "  --offline | --online  internet reachability override\n"
+           "  --size WxH            window size\n"
+           "  --quiet               diagnostics to the log file only\n";
+}
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !toInt(v, 0, 100000000, n))
+                return error = "bad --frames", std::nullopt;
+            c.frames = int(n);
+        } else if (a == "--frame-time") {
+            if (!value(v)) return std::nullopt;
+            float f = std::strtof(v.c_str(), nullptr);
+            if (!(f > 0 && f <= 1)) return error = "bad --frame-time (0 < S <= 1)", std::nullopt;
+            c.frameTime = f;
+        } else if (a == "--seed") {
+            if (!value(v) || !toInt(v, 0, INT64_MAX, n)) return error = "bad --seed", std::nullopt;
+            c.seed = std::uint64_t(n);
+        } else if (a == "--lang") {
+            if (!value(c.language)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(c.dataDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(c.contentDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(c.script)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(c.screenshot)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(c.scene)) return std::nullopt;
+        } else if (a == "--offline" || a == "--online") {
+            c.online = a == "--online";
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !toInt(v.substr(0, x), 64, 16384, w) ||
+                !toInt(v.substr(x + 1), 64, 16384, h))
+                return error = "bad --size (WxH)", std::nullopt;
+            c.width = int(w);
+            c.height = int(h);
+        } else if (a == "--quiet") {
+            c.quiet = true;
+        } else if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+}  // namespace app

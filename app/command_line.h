@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<int> frames;       // headless: frames to run, then exit
+    std::optional<float> frameTime;  // fixed frame time for reproducible runs
+    std::optional<std::uint64_t> seed;
+    std::string language;  // overrides the system language ("ja", "zh-CN", "en")
+    std::string dataDir;
+    std::string contentDir;
+    std::string script;
+    std::string screenshot;          // written after the last frame
+    std::string scene;               // boot scene override
+    std::optional<bool> online;      // overrides internet reachability
+    int width = 1334, height = 750;  // window size
+    bool quiet = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error`.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "engine/app/runtime.h"
+
+#include <filesystem>
+
+#include "engine/net/http_client.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+                 const RegisterComponents& registerGame)
+    : options_(std::move(options)),
+      resources_(options_.contentDir, log_),
+      platform_(std::move(platform)) {
+    log_.setEcho(options_.logEcho);
+    std::error_code ec;
+    std::filesystem::create_directories(platform_->dataDir(), ec);
+    if (ec) log_.error("cannot create the data folder ", platform_->dataDir(), ": ", ec.message());
+    if (options_.logFile && !log_.openFile(platform_->dataDir() + "/sleuth.log"))
+        log_.warn("cannot write the log file in ", platform_->dataDir());
+    registerEngineComponents(registry_);
+    if (registerGame) registerGame(registry_);
+    http_ = std::make_unique<HttpClient>(log_);
+    Services services;
+    services.log = &log_;
+    services.resources = &resources_;
+    services.registry = &registry_;
+    services.platform = platform_.get();
+    services.http = http_.get();
+    world_ = std::make_unique<World>(services, options_.seed.value_or(Random::seedFromClock()));
+    world_->lateFrame.add([this] { http_->poll(); });
+}
+
+Runtime::~Runtime() {
+    world_.reset();
+    http_.reset();
+}
+
+bool Runtime::start() {
+    return world_->loadSceneNow(options_.bootScene);
+}
+
+void Runtime::step(float dt) {
+    world_->step(dt);
+}
+
+bool Runtime::quitRequested() const {
+    return platform_->quitRequested();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/input/pointer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/component_registry.h"
+
+namespace engine {
+
+class World;
+class Platform;
+class HttpClient;
+
+struct RuntimeOptions {
+    std::string contentDir = SLEUTH_CONTENT_DIR;
+    std::optional<std::uint64_t> seed;  // none: from the clock
+    std::string bootScene = "boot";
+    bool logEcho = true;
+    bool logFile = true;  // "sleuth.log" in the data folder
+};
+
+// One running game: the services, the world and the frame. Backends (headless, SDL) own one and
+// call step() once per frame; tests drive it the same way.
+class Runtime {
+  public:
+    using RegisterComponents = std::function<void(ComponentRegistry&)>;
+    Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+            const RegisterComponents& registerGame);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    World& world() { return *world_; }
+    Log& log() { return log_; }
+    Resources& resources() { return resources_; }
+    ComponentRegistry& registry() { return registry_; }
+    Platform& platform() { return *platform_; }
+    HttpClient& http() { return *http_; }
+    const RuntimeOptions& options() const { return options_; }
+
+    // Loads the boot scene at once.
+    bool start();
+    void step(float dt);
+    bool quitRequested() const;
+
+  private:
+    RuntimeOptions options_;
+    Log log_;
+    Resources resources_;
+    ComponentRegistry registry_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/app/script.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/app/runtime.h"
+#include "engine/input/event_system.h"
+#include "engine/input/tap.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::optional<float> number(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool twoNumbers(const std::string& arg, Vec2& out) {
+    std::istringstream in(arg);
+    std::string a, b, extra;
+    if (!(in >> a >> b) || (in >> extra)) return false;
+    auto x = number(a), y = number(b);
+    if (!x || !y) return false;
+    out = {*x, *y};
+    return true;
+}
+
+const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
+                              "expect-hidden", "expect-text", "quit"};
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, std::string& error) {
+    std::vector<ScriptStep> steps;
+    std::istringstream in(source);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        std::string s = trim(raw);
+        if (s.empty() || s[0] == '#') continue;
+        ScriptStep step;
+        step.line = line;
+        auto sp = s.find_first_of(" \t");
+        step.verb = s.substr(0, sp);
+        step.arg = sp == std::string::npos ? "" : trim(s.substr(sp));
+        bool known = false;
+        for (const char* v : kVerbs)
+            known = known || step.verb == v;
+        if (!known) {
+            error = "line " + std::to_string(line) + ": unknown step '" + step.verb + "'";
+            return std::nullopt;
+        }
+        if (step.verb == "expect-text") {
+            auto p = step.arg.find_first_of(" \t");
+            step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
+            step.arg = step.arg.substr(0, p);
+        }
+        bool needsArg = step.verb != "quit";
+        if (needsArg && step.arg.empty()) {
+            error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
+            return std::nullopt;
+        }
+        if (step.verb == "wait" && (!number(step.arg) || *number(step.arg) < 0)) {
+            error = "line " + std::to_string(line) + ": wait needs seconds, not '" + step.arg + "'";
+            return std::nullopt;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+ScriptRunner::ScriptRunner(Runtime& runtime, float frameTime, ScreenshotWriter screenshot)
+    : runtime_(runtime),
+      frameTime_(frameTime > 0 ? frameTime : 1.0f / 30),
+      screenshot_(std::move(screenshot)) {}
+
+void ScriptRunner::wait(float seconds) {
+    int frames = int(std::ceil(seconds / frameTime_ - 1e-4f));
+    for (int i = 0; i < frames && !runtime_.quitRequested(); ++i)
+        runtime_.step(frameTime_);
+}
+
+void ScriptRunner::tapAt(Vec2 p) {
+    // Press and release a frame apart, as a finger does.
+    runtime_.world().events().pointerDown(p, 0, true);
+    runtime_.step(frameTime_);
+    runtime_.world().events().pointerUp(p, 0, true);
+    runtime_.step(frameTime_);
+}
+
+ScriptResult ScriptRunner::tap(const std::string& path) {
+    TapTarget t = tapTargetFor(runtime_.world(), path);
+    if (!t.ok) return {false, 0, "tap " + path + ": " + t.problem};
+    tapAt(t.point);
+    return {};
+}
+
+ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
+    World& world = runtime_.world();
+    ScriptResult r;
+    auto fail = [&](std::string msg) {
+        return ScriptResult{false, s.line, "line " + std::to_string(s.line) + ": " + msg, false};
+    };
+    if (s.verb == "wait") {
+        wait(*number(s.arg));
+    } else if (s.verb == "tap") {
+        Vec2 p;
+        if (twoNumbers(s.arg, p)) {
+            tapAt(p);
+        } else if (auto t = tap(s.arg); !t.ok) {
+            return fail(t.message);
+        }
+    } else if (s.verb == "screenshot") {
+        std::string error = "screenshots need the drawing backend";
+        if (!screenshot_ || !screenshot_(s.arg, error))
+            return fail("screenshot " + s.arg + ": " + error);
+    } else if (s.verb == "expect-visible") {
+        Node* n = world.find(s.arg);
+        if (!n || !isShown(*n)) return fail("expected '" + s.arg + "' to be visible");
+    } else if (s.verb == "expect-hidden") {
+        Node* n = world.find(s.arg);
+        if (n && isShown(*n)) return fail("expected '" + s.arg + "' to be hidden");
+    } else if (s.verb == "expect-text") {
+        Node* n = world.find(s.arg);
+        auto* text = n ? n->get<Text>() : nullptr;
+        if (!text) return fail("no visible text at '" + s.arg + "'");
+        if (text->value != s.text)
+            return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
+                        "\"");
+    } else if (s.verb == "quit") {
+        r.quit = true;
+    }
+    return r;
+}
+
+ScriptResult ScriptRunner::run(const std::vector<ScriptStep>& steps) {
+    for (const auto& s : steps) {
+        ScriptResult r = runStep(s);
+        if (!r.ok || r.quit) return r;
+        if (runtime_.quitRequested()) return {true, s.line, "the game quit", true};
+    }
+    return {};
+}
+
+ScriptResult ScriptRunner::runLine(const std::string& line, int lineNumber) {
+    std::string error;
+    auto steps = parseScript(line, error);
+    if (!steps) return {false, lineNumber, error, false};
+    for (auto& s : *steps)
+        s.line = lineNumber;
+    return run(*steps);
+}
+
+}  // namespace engine

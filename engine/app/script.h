@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Runtime;
+
+// One line of a play script:
+//   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
+//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit
+// Blank lines and lines starting with '#' are skipped.
+struct ScriptStep {
+    int line = 0;
+    std::string verb;
+    std::string arg;   // the rest of the line (a path, a file, a number)
+    std::string text;  // expect-text: what follows the path
+};
+
+struct ScriptResult {
+    bool ok = true;
+    int line = 0;  // the failing line
+    std::string message;
+    bool quit = false;  // a quit step was reached
+};
+
+std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, std::string& error);
+
+// Plays steps against a runtime at a fixed frame time. Screenshots go through the given writer
+// (null: a screenshot step fails).
+class ScriptRunner {
+  public:
+    using ScreenshotWriter = std::function<bool(const std::string& file, std::string& error)>;
+    ScriptRunner(Runtime& runtime, float frameTime, ScreenshotWriter screenshot = {});
+
+    ScriptResult run(const std::vector<ScriptStep>& steps);
+    ScriptResult runLine(const std::string& line, int lineNumber = 1);
+
+    // The pieces, for tests written in C++.
+    void wait(float seconds);
+    ScriptResult tap(const std::string& path);
+    void tapAt(Vec2 canvasPoint);
+
+  private:
+    ScriptResult runStep(const ScriptStep& step);
+
+    Runtime& runtime_;
+    float frameTime_;
+    ScreenshotWriter screenshot_;
+};
+
+}  // namespace engine
