@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
@@ -9,10 +10,11 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
-                 const RegisterComponents& registerGame)
+                 const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio)
     : options_(std::move(options)),
       resources_(options_.contentDir, log_),
-      platform_(std::move(platform)) {
+      platform_(std::move(platform)),
+      audio_(std::move(audio)) {
     log_.setEcho(options_.logEcho);
     std::error_code ec;
     std::filesystem::create_directories(platform_->dataDir(), ec);
@@ -28,12 +30,17 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.registry = &registry_;
     services.platform = platform_.get();
     services.http = http_.get();
+    services.audio = audio_.get();
     world_ = std::make_unique<World>(services, options_.seed.value_or(Random::seedFromClock()));
-    world_->lateFrame.add([this] { http_->poll(); });
+    world_->lateFrame.add([this] {
+        http_->poll();
+        if (audio_) audio_->update(world_->time().unscaledDeltaTime);
+    });
 }
 
 Runtime::~Runtime() {
     world_.reset();
+    audio_.reset();
     http_.reset();
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 class World;
 class Platform;
 class HttpClient;
+class AudioBackend;
 
 struct RuntimeOptions {
     std::string contentDir = SLEUTH_CONTENT_DIR;
@@ -30,8 +31,9 @@ struct RuntimeOptions {
 class Runtime {
   public:
     using RegisterComponents = std::function<void(ComponentRegistry&)>;
+    // A null audio backend means silence.
     Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
-            const RegisterComponents& registerGame);
+            const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio = nullptr);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -42,6 +44,7 @@ class Runtime {
     ComponentRegistry& registry() { return registry_; }
     Platform& platform() { return *platform_; }
     HttpClient& http() { return *http_; }
+    AudioBackend* audio() { return audio_.get(); }
     const RuntimeOptions& options() const { return options_; }
 
     // Loads the boot scene at once.
@@ -56,6 +59,7 @@ class Runtime {
     ComponentRegistry registry_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<World> world_;
 };
 

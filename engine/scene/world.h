@@ -23,6 +23,7 @@ class ComponentRegistry;
 class Platform;
 class Prefs;
 class HttpClient;
+class AudioBackend;
 class TweenManager;
 class EventSystem;
 
@@ -35,6 +36,7 @@ struct Services {
     Platform* platform = nullptr;
     Prefs* prefs = nullptr;
     HttpClient* http = nullptr;
+    AudioBackend* audio = nullptr;
 };
 
 // The scene forest, the component lifecycle and the per-frame phases of one running game.
@@ -51,6 +53,7 @@ class World {
     Platform* platform() const { return services_.platform; }
     Prefs* prefs() const { return services_.prefs; }
     HttpClient* http() const { return services_.http; }
+    AudioBackend* audio() const { return services_.audio; }
     Random& random() { return random_; }
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
