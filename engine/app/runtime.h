@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/resources/resources.h"
@@ -16,7 +17,6 @@ namespace engine {
 class World;
 class Platform;
 class HttpClient;
-class AudioBackend;
 
 struct RuntimeOptions {
     std::string contentDir = SLEUTH_CONTENT_DIR;
