@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/json.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/template_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/recorder.h"
+#include "support/test_game.h"
+
+using engine::Node;
+using test_support::Recorder;
+
+namespace {
+
+class Templates : public ::testing::Test {
+protected:
+    test_support::TestGame game{test_support::registerTestComponents};
+    engine::World& world = game.world();
+};
+
+TEST_F(Templates, BuildsNodesComponentsAndReferencesFromTheTemplateRoot) {
+    Node* p = world.instantiate("Prefabs/test/panel");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->name(), "panel(Clone)");
+    EXPECT_EQ(p->position(), (engine::Vec3{10, 20, 0}));
+    EXPECT_EQ(p->size(), (engine::Vec2{400, 300}));
+    EXPECT_EQ(p->find("root")->scale(), (engine::Vec3{0.5f, 0.5f, 1}));
+    EXPECT_FALSE(p->find("root/hidden")->activeSelf());
+    ASSERT_NE(p->find("root/ok")->get<engine::Button>(), nullptr);
+    EXPECT_EQ(p->find("root/ok/Text")->get<engine::Text>()->value, "OK");
+    EXPECT_EQ(p->get<engine::Image>()->color, (engine::Color{0x20 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1}));
+
+    auto* r = p->get<Recorder>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->tag, "panel");
+    EXPECT_EQ(r->target.get(), p->find("root/ok"));
+    ASSERT_EQ(r->targets.size(), 3u);
+    EXPECT_EQ(r->targets[0].get(), p->find("root"));
+    EXPECT_EQ(r->targets[1].get(), p);
+    EXPECT_EQ(r->targets[2].get(), p->find("root/ok/Text")) << "the @ is optional";
+}
+
+TEST_F(Templates, UnknownTypesFieldsAndKeysAreDiagnosticsNotFailures) {
+    Node* f = world.instantiate("Prefabs/test/faulty");
+    ASSERT_NE(f, nullptr);
+    auto& log = game.log();
+    EXPECT_TRUE(log.contains("unknown component type 'NoSuchComponent'"));
+    EXPECT_TRUE(log.contains("has no field 'nonsense'"));
+    EXPECT_TRUE(log.contains("field 'tag' cannot take the value [5]"));
+    EXPECT_TRUE(log.contains("'@missing/child' names no node"));
+    EXPECT_TRUE(log.contains("bad 'rect'")) << [&] {
+        std::string all;
+        for (auto& r : log.records()) all += r.text + "\n";
+        return all;
+    }();
+    EXPECT_TRUE(log.contains("unknown node key 'wobble'"));
+    ASSERT_NE(f->get<Recorder>(), nullptr);
+    EXPECT_FALSE(f->get<Recorder>()->target);
+}
+
+TEST_F(Templates, NestedTemplatesResolveTheirOwnReferencesAndCyclesStop) {
+    Node* o = world.instantiate("Prefabs/test/outer");
+    ASSERT_NE(o, nullptr);
+    Node* embedded = o->find("embedded");
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_EQ(embedded->position(), (engine::Vec3{5, 5, 0}));
+    EXPECT_EQ(embedded->get<Recorder>()->target.get(), embedded->find("root/ok"));
+    EXPECT_TRUE(game.log().contains("nested more than"));
+}
+
+TEST_F(Templates, MissingOrBrokenTemplatesGiveNothing) {
+    EXPECT_EQ(world.instantiate("Prefabs/test/absent"), nullptr);
+    EXPECT_TRUE(game.log().contains("resource not found: Prefabs/test/absent.json"));
+    EXPECT_EQ(world.instantiate("Prefabs/test/broken"), nullptr);
+    EXPECT_TRUE(game.log().contains("bad JSON"));
+    EXPECT_EQ(world.instantiate("../outside"), nullptr);
+}
+
+TEST_F(Templates, DeepJsonIsRefusedBeforeParsing) {
+    std::string deep(10000, '[');
+    deep += std::string(10000, ']');
+    engine::Log log;
+    log.setEcho(false);
+    EXPECT_FALSE(engine::parseJson(deep, log, "deep"));
+    EXPECT_TRUE(log.contains("nested deeper than 64"));
+    EXPECT_TRUE(engine::parseJson("[[[1]]]", log, "shallow"));
+}
+
+TEST_F(Templates, ResourcesAreCachedAndRejectEscapingPaths) {
+    auto& res = game.runtime().resources();
+    auto a = res.json("Prefabs/test/panel");
+    auto b = res.json("Prefabs/test/panel");
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(res.resolve("../CMakeLists", {".txt"}), "");
+    EXPECT_EQ(res.resolve("/etc/passwd", {""}), "");
+}
+
+}  // namespace
