@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -43,6 +44,9 @@ bool ProgressDatabase::open(const std::string& dataDir, engine::Log& log) {
     }
     Attempt attempt = connect();
     if (attempt.kind == Attempt::Kind::Damaged) {
+        // Closing would otherwise fold the -wal into the damaged file and delete it; both go
+        // aside as they are.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         disconnect();
         if (moveDamagedDatabaseAside(path_, attempt.reason, log)) attempt = connect();
     }
@@ -94,8 +98,9 @@ ProgressDatabase::Attempt ProgressDatabase::setPragmas() {
     std::vector<std::string> check;
     if (auto a = runOnce("PRAGMA quick_check", &check); !a.ok()) return a;
     if (check.empty() || check.front() != "ok") {
-        return {Attempt::Kind::Damaged,
-                "integrity check: " + (check.empty() ? std::string("no answer") : check.front())};
+        std::string found = check.empty() ? std::string("no answer") : check.front();
+        std::replace(found.begin(), found.end(), '\n', ' ');
+        return {Attempt::Kind::Damaged, "integrity check: " + found};
     }
 
     std::vector<std::string> synchronous;
