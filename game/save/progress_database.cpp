@@ -119,6 +119,8 @@ ProgressDatabase::Attempt ProgressDatabase::ensureTable(std::string_view table,
     if (auto a = runOnce("SELECT name FROM sqlite_master WHERE name=?1", &found, table); !a.ok())
         return a;
     if (!found.empty()) return {};
+    // Created without a DROP first: the lookup is case-sensitive and table names are not, so a
+    // drop could take rows of a table the lookup did not see.
     log_->info("progress database: table ", table, " is missing");
     log_->info("progress database: creating table ", table);
     return runOnce(createStatement, nullptr);

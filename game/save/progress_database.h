@@ -44,7 +44,7 @@ class ProgressDatabase {
 
     // Opens (creating when needed) the database file in `dataDir`; an empty folder means the file
     // name alone. Returns false, after a diagnostic, when no usable database could be had; every
-    // operation then returns its default.
+    // operation then returns its default. `log` must outlive the connection.
     bool open(const std::string& dataDir, engine::Log& log);
     void close();
     bool isOpen() const { return db_ != nullptr; }
