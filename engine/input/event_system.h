@@ -43,7 +43,7 @@ class EventSystem {
 
   private:
     struct Press {
-        NodeRef hit, downHandler, clickHandler, dragHandler;
+        NodeRef hit, downHandler, upHandler, clickHandler, dragHandler;
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;
