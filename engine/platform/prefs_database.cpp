@@ -64,6 +64,15 @@ std::string columnBytes(sqlite3_stmt* statement, int column) {
                        static_cast<std::size_t>(size));
 }
 
+// quick_check names the schema on a line of its own before the first problem.
+std::string oneLine(std::string text) {
+    const std::string schemaLine = "*** in database main ***\n";
+    if (text.rfind(schemaLine, 0) == 0) text.erase(0, schemaLine.size());
+    for (char& ch : text)
+        if (ch == '\n') ch = ' ';
+    return text;
+}
+
 std::optional<PrefValue> decodeValue(sqlite3_stmt* row) {
     if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
     const std::int64_t kind = sqlite3_column_int64(row, 1);
@@ -138,6 +147,9 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file,
     OpenResult result{Status::Loaded, {}};
     if (code != SQLITE_OK) result = failure(code, "opening");
     if (result.status == Status::Loaded) {
+        // Until the store has passed its checks, closing must not checkpoint: that would write
+        // the log into a damaged file and delete the log, and both are to be kept as found.
+        sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_extended_result_codes(db_.get(), 1);
         sqlite3_busy_timeout(db_.get(), 1000);
         // NORMAL in WAL mode: commits are not synced, so they cost no fsync, yet a committed
@@ -145,7 +157,7 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file,
         for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
             code = sqlite3_exec(db_.get(), setting, nullptr, nullptr, nullptr);
             if (code != SQLITE_OK) {
-                result = failure(code, "setting up the store");
+                result = failure(code, "reading the store");
                 break;
             }
         }
@@ -156,6 +168,8 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file,
         result = (this->*step)();
     }
     if (result.status == Status::Loaded) result = readValues(values);
+    if (result.status == Status::Loaded)
+        sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (result.status != Status::Loaded) {
         close();
         values.clear();
@@ -170,7 +184,7 @@ PrefsDatabase::OpenResult PrefsDatabase::checkIntegrity() {
     code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return failure(code, "checking the store");
     const std::string verdict = columnBytes(check.get(), 0);
-    if (verdict != "ok") return {Status::Damaged, "integrity check: " + verdict};
+    if (verdict != "ok") return {Status::Damaged, "integrity check: " + oneLine(verdict)};
     return {Status::Loaded, {}};
 }
 

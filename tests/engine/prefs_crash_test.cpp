@@ -158,7 +158,7 @@ TEST(PrefsCrash, KilledMidBurstKeepsEveryCommittedFrame) {
         log.setEcho(false);
         engine::Prefs prefs;
         ASSERT_TRUE(prefs.open(folder.str(), log));
-        EXPECT_TRUE(complaints(log).empty()) << complaints(log).front();
+        EXPECT_EQ(complaints(log), "");
         const int stored = prefs.getInt("frame");
         // The child may have finished one more commit before it could report it.
         EXPECT_TRUE(stored == committed || stored == committed + 1)

@@ -53,7 +53,7 @@ TEST_F(PrefsStore, ReadsEachTypeBackAndMissingKeysGiveTheDefault) {
     EXPECT_EQ(prefs->getFloat("absent", 1.5f), 1.5f);
     EXPECT_EQ(prefs->getString("absent", "none"), "none");
     EXPECT_FALSE(prefs->hasKey("absent"));
-    EXPECT_TRUE(complaints(log).empty());
+    EXPECT_EQ(complaints(log), "");
 }
 
 TEST_F(PrefsStore, ReadingWithAnotherTypeGivesTheDefaultBeforeAndAfterReopen) {
@@ -130,7 +130,7 @@ TEST_F(PrefsStore, ReopenSeesCommittedValuesExactly) {
         EXPECT_EQ(bitsOf(prefs->getFloat(c.key, -1.0f)), bitsOf(c.value)) << c.key;
     for (const auto& c : strings)
         EXPECT_EQ(prefs->getString(c.key, "?"), c.value) << c.key;
-    EXPECT_TRUE(complaints(log).empty());
+    EXPECT_EQ(complaints(log), "");
 }
 
 TEST_F(PrefsStore, DeletionsLastAcrossReopen) {
@@ -211,7 +211,7 @@ TEST(Prefs, OpenCreatesMissingFoldersAndNamesItsFile) {
     ASSERT_TRUE(prefs.open(dataDir.string(), log));
     EXPECT_EQ(prefs.path(), (dataDir / "prefs.db").string());
     EXPECT_TRUE(std::filesystem::exists(prefs.path()));
-    EXPECT_TRUE(complaints(log).empty());
+    EXPECT_EQ(complaints(log), "");
 }
 
 TEST(Prefs, WorksInMemoryAndSaysSoWhenNothingCanBeOpened) {

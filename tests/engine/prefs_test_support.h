@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,8 +37,14 @@ class TempFolder {
 };
 
 inline std::string readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 inline void writeFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -57,16 +63,16 @@ inline std::vector<std::filesystem::path> filesEndingWith(const std::filesystem:
     return found;
 }
 
-// Warnings and errors only: a clean open says nothing at those levels.
-inline std::vector<std::string> complaints(const engine::Log& log) {
-    std::vector<std::string> texts;
+// Warnings and errors, one per line: a clean open says nothing at those levels.
+inline std::string complaints(const engine::Log& log) {
+    std::string texts;
     for (const auto& record : log.records())
-        if (record.level >= engine::LogLevel::Warning) texts.push_back(record.text);
+        if (record.level >= engine::LogLevel::Warning) texts += record.text + "\n";
     return texts;
 }
 
 inline void quiet(engine::Log& log) {
-    log.setEcho(false);
+    log.setEcho(std::getenv("PREFS_TEST_ECHO") != nullptr);
 }
 
 }  // namespace prefs_test
