@@ -17,6 +17,7 @@ namespace engine {
 class World;
 class Platform;
 class HttpClient;
+class Prefs;
 
 struct RuntimeOptions {
     std::string contentDir = SLEUTH_CONTENT_DIR;
@@ -44,6 +45,7 @@ class Runtime {
     ComponentRegistry& registry() { return registry_; }
     Platform& platform() { return *platform_; }
     HttpClient& http() { return *http_; }
+    Prefs& prefs() { return *prefs_; }
     AudioBackend* audio() { return audio_.get(); }
     const RuntimeOptions& options() const { return options_; }
 
@@ -58,6 +60,7 @@ class Runtime {
     Resources resources_;
     ComponentRegistry registry_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<World> world_;
