@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -17,12 +18,13 @@ constexpr int kFormatVersion = 1;
 constexpr int kCheckpointPages = 4096;  // 16 MB of log at the default page size
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
-    " crc INTEGER NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+std::string createSchemaSql() {
+    return "BEGIN;"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+           " value NOT NULL, crc INTEGER NOT NULL) WITHOUT ROWID;"
+           "PRAGMA user_version = " +
+           std::to_string(kFormatVersion) + ";COMMIT;";
+}
 
 bool meansDamage(int code) {
     const int primary = code & 0xFF;
@@ -212,7 +214,7 @@ PrefsDatabase::OpenResult PrefsDatabase::prepareSchema() {
     if (hasTable && version == kFormatVersion) return {Status::Loaded, {}};
     if (hasTable) return {Status::Damaged, "unknown format version " + std::to_string(version)};
     if (objects != 0 || version != 0) return {Status::Damaged, "the preference table is missing"};
-    code = sqlite3_exec(db_.get(), kCreateSchema, nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db_.get(), createSchemaSql().c_str(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         const OpenResult result = failure(code, "creating the store");
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
