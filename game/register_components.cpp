@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/core/timer_manager.h"
+#include "game/data/langue_change.h"
+#include "game/data/table_readers.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -10,15 +12,26 @@
 
 namespace game {
 
-void registerComponents(engine::ComponentRegistry& registry) {
-    registry.add<timerManager>("timerManager");
+void registerComponents(engine::ComponentRegistry& r) {
+    // Game core.
+    r.add<timerManager>("timerManager");
 
-    registry.add<NewEventInterface>("NewEventInterface");
-    registry.add<EventInterface>("EventInterface");
-    registry.add<btnClick>("btnClick");
-    registry.add<btnClick_c>("btnClick_c");
-    registry.add<sc_clickEffivt>("sc_clickEffivt");
-    registry.add<clickEffect>("clickEffect");
+    // Data tables and language.
+    r.add<GameTIshi>("GameTIshi");
+    r.add<otherInfo>("otherInfo");
+    r.add<readTipData>("readTipData");
+    r.add<readItemData>("readItemData");
+    r.add<seleInfos>("seleInfos");
+    r.add<talkInfos>("talkInfos");
+    r.add<langue_change>("langue_change");
+
+    // Pointer-event hooks and button helpers.
+    r.add<NewEventInterface>("NewEventInterface");
+    r.add<EventInterface>("EventInterface");
+    r.add<btnClick>("btnClick");
+    r.add<btnClick_c>("btnClick_c");
+    r.add<sc_clickEffivt>("sc_clickEffivt");
+    r.add<clickEffect>("clickEffect");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 
@@ -11,18 +12,25 @@ namespace engine {
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
                  const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio)
+    : Runtime(std::move(options), std::move(platform), registerGame,
+              [&audio](Log&) { return std::move(audio); }) {}
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+                 const RegisterComponents& registerGame, const AudioFactory& makeAudio)
     : options_(std::move(options)),
       resources_(options_.contentDir, log_),
-      platform_(std::move(platform)),
-      audio_(std::move(audio)) {
+      platform_(std::move(platform)) {
     log_.setEcho(options_.logEcho);
     std::error_code ec;
     std::filesystem::create_directories(platform_->dataDir(), ec);
     if (ec) log_.error("cannot create the data folder ", platform_->dataDir(), ": ", ec.message());
     if (options_.logFile && !log_.openFile(platform_->dataDir() + "/sleuth.log"))
         log_.warn("cannot write the log file in ", platform_->dataDir());
+    if (makeAudio) audio_ = makeAudio(log_);
     registerEngineComponents(registry_);
     if (registerGame) registerGame(registry_);
+    prefs_ = std::make_unique<Prefs>();
+    prefs_->open(platform_->dataDir(), log_);
     http_ = std::make_unique<HttpClient>(log_);
     Services services;
     services.log = &log_;
@@ -30,16 +38,20 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.registry = &registry_;
     services.platform = platform_.get();
     services.http = http_.get();
+    services.prefs = prefs_.get();
     services.audio = audio_.get();
     world_ = std::make_unique<World>(services, options_.seed.value_or(Random::seedFromClock()));
     world_->lateFrame.add([this] {
         http_->poll();
         if (audio_) audio_->update(world_->time().unscaledDeltaTime);
     });
+    // Everything a finished frame wrote survives a crash from here on.
+    world_->frameDone.add([this] { prefs_->commit(); });
 }
 
 Runtime::~Runtime() {
     world_.reset();
+    prefs_->commit();
     audio_.reset();
     http_.reset();
 }

@@ -17,6 +17,7 @@ namespace engine {
 class World;
 class Platform;
 class HttpClient;
+class Prefs;
 
 struct RuntimeOptions {
     std::string contentDir = SLEUTH_CONTENT_DIR;
@@ -31,9 +32,13 @@ struct RuntimeOptions {
 class Runtime {
   public:
     using RegisterComponents = std::function<void(ComponentRegistry&)>;
+    // Builds the audio backend once the log is set up, so the backend reports into it.
+    using AudioFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
     // A null audio backend means silence.
     Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
             const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio = nullptr);
+    Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+            const RegisterComponents& registerGame, const AudioFactory& makeAudio);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -44,6 +49,7 @@ class Runtime {
     ComponentRegistry& registry() { return registry_; }
     Platform& platform() { return *platform_; }
     HttpClient& http() { return *http_; }
+    Prefs& prefs() { return *prefs_; }
     AudioBackend* audio() { return audio_.get(); }
     const RuntimeOptions& options() const { return options_; }
 
@@ -58,6 +64,7 @@ class Runtime {
     Resources resources_;
     ComponentRegistry registry_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<World> world_;

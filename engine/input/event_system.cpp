@@ -128,6 +128,7 @@ void EventSystem::pointerDown(Vec2 p, int id, bool touch) {
     press.hit = NodeRef(hit);
     press.pressPosition = press.last = p;
     press.downHandler = NodeRef(handlerFor(hit, PointerKind::Down));
+    press.upHandler = NodeRef(handlerFor(hit, PointerKind::Up));
     press.clickHandler = NodeRef(handlerFor(hit, PointerKind::Click));
     press.selectHandler = NodeRef(handlerFor(hit, PointerKind::Select));
     Node* drag = handlerFor(hit, PointerKind::BeginDrag);
@@ -194,7 +195,7 @@ void EventSystem::pointerUp(Vec2 p, int id, bool touch) {
     e.pointerId = id;
     e.hit = press.hit.get();
     e.kind = PointerKind::Up;
-    send(press.downHandler.get(), e);
+    send(press.upHandler.get(), e);
     if (press.dragging) {
         e.kind = PointerKind::EndDrag;
         send(press.dragHandler.get(), e);

@@ -50,7 +50,7 @@ class EventSystem {
 
   private:
     struct Press {
-        NodeRef hit, downHandler, clickHandler, selectHandler, dragHandler;
+        NodeRef hit, downHandler, upHandler, clickHandler, selectHandler, dragHandler;
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;

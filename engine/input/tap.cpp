@@ -42,7 +42,8 @@ TapTarget tapTargetFor(World& world, const std::string& path) {
         t.problem = "nothing at the centre of '" + path + "' catches the pointer";
         return t;
     }
-    if (hit != node && !node->isAncestorOf(hit)) {
+    // A hit on a parent is fine too: a label on a button passes the tap to the button.
+    if (hit != node && !node->isAncestorOf(hit) && !hit->isAncestorOf(node)) {
         t.problem = "'" + path + "' is covered by '" + hit->path() + "'";
         return t;
     }

@@ -16,7 +16,8 @@ struct TapTarget {
 };
 
 // Where a player would tap to reach the node at `path`: its centre, if the node exists, is shown
-// on a canvas, is on screen, and is what the pointer would hit there (or an ancestor of the hit).
+// on a canvas, is on screen, and is what the pointer would hit there (or something inside it, or a
+// parent of it).
 TapTarget tapTargetFor(World& world, const std::string& path);
 
 // Shown: active in the hierarchy and below an active canvas root.

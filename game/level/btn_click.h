@@ -23,8 +23,7 @@ class btnClick : public engine::Component {
 class btnClick_c : public engine::Component {
   public:
     bool handlesPointer(engine::PointerKind kind) const override {
-        // The release goes to whoever took the press.
-        return kind == engine::PointerKind::Down || kind == engine::PointerKind::Up;
+        return kind == engine::PointerKind::Up;
     }
     void onPointer(const engine::PointerEvent& event) override;
 };

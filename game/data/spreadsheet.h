@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+// One row of a spreadsheet table. Cells are counted by DOM position only (1-based): a cell the
+// file leaves out shifts later cells left, whatever index attribute they carry.
+class SpreadsheetRow {
+  public:
+    SpreadsheetRow(int number, std::span<const pugi::xml_node> cells)
+        : number_(number), cells_(cells) {}
+
+    // Position of the row in the sheet, the header being row 1.
+    int number() const { return number_; }
+    int cellCount() const { return static_cast<int>(cells_.size()); }
+    bool hasCell(int k) const { return k >= 1 && k <= cellCount(); }
+    bool cellHasData(int k) const { return hasCell(k) && cells_[k - 1].first_child(); }
+    // The inner text of the cell's first child; "" for a cell without data, none for a cell the
+    // row does not have.
+    std::optional<std::string> cellText(int k) const;
+
+  private:
+    int number_;
+    std::span<const pugi::xml_node> cells_;
+};
+
+// What a table reader makes of one row.
+struct RowOutcome {
+    enum class Kind { Next, Stop, Damaged };
+    Kind kind = Kind::Next;
+    std::string problem;  // for Damaged: what is wrong with the row
+
+    static RowOutcome next() { return {}; }
+    static RowOutcome stop() { return {Kind::Stop, {}}; }
+    static RowOutcome damaged(std::string problem) { return {Kind::Damaged, std::move(problem)}; }
+};
+
+using RowReader = std::function<RowOutcome(const SpreadsheetRow&)>;
+
+// Reads the rows of the sheet named "Sheet1" after the header, in order, until `readRow` stops or
+// the rows run out. A damaged file or row is logged under `what`; rows before the damage count.
+void readSpreadsheet(std::string_view text, const std::string& what, engine::Log& log,
+                     const RowReader& readRow);
+
+// Inner text of a node: its own value for text, the text of all its descendants otherwise.
+std::string innerText(const pugi::xml_node& node);
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/data/walkthrough_table.h"
+
+#include "game/data/table_messages.h"
+
+namespace game {
+
+RowOutcome WalkthroughTable::readRow(const SpreadsheetRow& row) {
+    if (!row.cellHasData(1)) return RowOutcome::next();
+    std::optional<std::string> country = row.cellText(1);
+    std::optional<std::string> level = row.cellText(2);
+    if (!level) return RowOutcome::damaged(lacksCell(2));
+    if (!row.cellHasData(3)) return RowOutcome::next();
+    std::optional<std::string> page = row.cellText(3);
+    std::optional<std::string> text = row.cellText(4);
+    if (!text) return RowOutcome::damaged(lacksCell(4));
+    if (country->empty()) return RowOutcome::stop();
+    langhuageDire_[std::move(*level)][std::move(*page)][std::move(*country)] = std::move(*text);
+    return RowOutcome::next();
+}
+
+std::string WalkthroughTable::getInfo(std::int32_t gameID, std::int32_t Page) const {
+    const std::string level = std::to_string(gameID);
+    const auto pages = langhuageDire_.find(level);
+    if (pages == langhuageDire_.end()) {
+        log().warn(kNoSuchGameId, level);
+        return {};
+    }
+    const std::string page = std::to_string(Page);
+    const auto texts = pages->second.find(page);
+    if (texts == pages->second.end()) {
+        log().warn(kNoSuchPage, page);
+        return {};
+    }
+    const std::string_view country = walkthroughCountryKey(context().currentLanguage());
+    const std::string* text = texts->second.find(country);
+    if (!text) {
+        log().warn(kNoSuchCountry, country);
+        return {};
+    }
+    return *text;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Run {
+    int status;
+    std::string output;
+};
+
+// Runs the sleuth executable with arguments, capturing stdout and stderr.
+Run sleuth(const std::string& args) {
+    std::string cmd = std::string(SLEUTH_APP_PATH) + " " + args + " 2>&1";
+    Run r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p))
+        r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class App : public ::testing::Test {
+  protected:
+    test_support::TempDir dir;
+    std::string common() {
+        return "--headless --frame-time 0.0333 --seed 3 --data-dir " + dir.path() + " --content " +
+               SLEUTH_TEST_DATA_DIR "/content";
+    }
+};
+
+TEST_F(App, HeadlessFramesExitCleanlyAndLogTheSceneToAFile) {
+    auto r = sleuth(common() + " --frames 60");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene loaded: boot"), std::string::npos) << r.output;
+    auto log = engine::readFile(dir.file("sleuth.log"));
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("scene loaded: boot"), std::string::npos);
+}
+
+TEST_F(App, ScriptFailureExitsNonZeroNamingTheLine) {
+    test_support::writeFile(dir.file("ok.txt"), "wait 0.1\nexpect-visible Canvas_ui\nquit\n");
+    test_support::writeFile(dir.file("bad.txt"), "wait 0.1\n\nexpect-visible Canvas_ui/nowhere\n");
+    auto ok = sleuth(common() + " --script " + dir.file("ok.txt"));
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    auto bad = sleuth(common() + " --script " + dir.file("bad.txt"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
+}
+
+TEST_F(App, BadArgumentsAreRefused) {
+    for (const char* args : {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10"}) {
+        auto r = sleuth(args);
+        EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+        EXPECT_NE(r.output.find("usage"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/script.h"
+#include "support/recorder.h"
+#include "support/test_game.h"
+
+namespace {
+
+TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
+    struct Case {
+        const char* source;
+        const char* error;  // "" : parses
+    };
+    const Case cases[] = {
+        {"# comment\n\nwait 0.5\ntap Canvas_ui/btn\ntap 10 -20\nquit\n", ""},
+        {"wait\n", "line 1: 'wait' needs an argument"},
+        {"wait 1\njump x\n", "line 2: unknown step 'jump'"},
+        {"wait soon\n", "line 1: wait needs seconds"},
+        {"wait -1\n", "line 1: wait needs seconds"},
+        {"expect-text a/b Hello there\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto steps = engine::parseScript(c.source, error);
+        EXPECT_EQ(steps.has_value(), std::string(c.error).empty()) << c.source;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    auto steps = engine::parseScript("expect-text a/b Hello there", error);
+    ASSERT_TRUE(steps);
+    EXPECT_EQ((*steps)[0].arg, "a/b");
+    EXPECT_EQ((*steps)[0].text, "Hello there");
+}
+
+class Script : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(game.world().loadSceneNow("script")); }
+    test_support::TestGame game{test_support::registerTestComponents};
+};
+
+TEST_F(Script, ExpectationsPassAndFailNamingTheLine) {
+    struct Case {
+        const char* line;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"expect-visible Canvas_ui/btn", true},
+        {"expect-visible Canvas_ui/off", false},
+        {"expect-hidden Canvas_ui/off", true},
+        {"expect-hidden Canvas_ui/nothing", true},
+        {"expect-hidden Canvas_ui/btn", false},
+        {"expect-text Canvas_ui/label 你好 world", true},
+        {"expect-text Canvas_ui/label hello", false},
+        {"tap Canvas_ui/off", false},
+        {"tap Canvas_ui/btn", true},
+        {"screenshot /tmp/x.png", false},  // no drawing backend in this runner
+    };
+    for (const auto& c : cases) {
+        auto r = game.script().runLine(c.line, 7);
+        EXPECT_EQ(r.ok, c.ok) << c.line << ": " << r.message;
+        if (!c.ok) {
+            EXPECT_NE(r.message.find("line 7"), std::string::npos) << r.message;
+        }
+    }
+}
+
+TEST_F(Script, WaitRunsFramesOfGameTime) {
+    double before = game.world().time().time;
+    game.script().runLine("wait 1");
+    EXPECT_NEAR(game.world().time().time - before, 1.0, 1e-3);
+}
+
+TEST_F(Script, QuitStopsTheScript) {
+    std::string error;
+    auto steps = engine::parseScript("quit\nexpect-visible nowhere\n", error);
+    auto r = game.script().run(*steps);
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.quit);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/data/game_tables.h"
+
+namespace {
+
+using game::SystemLanguage;
+
+std::optional<std::string> contentFile(const std::string& path) {
+    std::ifstream in(std::filesystem::path(SLEUTH_CONTENT_DIR) / (path + ".xml"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The bundled tables hold, in every language, the texts that the game's own code asks for.
+TEST(ContentTables, FixedTextsExistInEveryLanguage) {
+    engine::Log log;
+    log.setEcho(false);
+    SystemLanguage language = SystemLanguage::Chinese;
+    game::GameTables tables(log, [&] { return language; });
+    tables.load(contentFile);
+    for (const game::TableId id : game::kAllTables)
+        EXPECT_TRUE(tables.isLoaded(id)) << game::tablePath(id);
+    for (const SystemLanguage l :
+         {SystemLanguage::Chinese, SystemLanguage::Japanese, SystemLanguage::English}) {
+        language = l;
+        SCOPED_TRACE(game::localeCode(l));
+        for (const int id : {8, 9, 10, 11, 36})
+            EXPECT_NE(tables.otherInfo().getInfo(id), "") << id;
+        for (const int id : {8, 22})
+            EXPECT_NE(tables.tips().getInfo(id), "") << id;
+    }
+    EXPECT_TRUE(log.records().empty()) << log.records().front().text;
+}
+
+}  // namespace
