@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
 #include "game/data/table_readers.h"
@@ -15,6 +16,8 @@ namespace game {
 void registerComponents(engine::ComponentRegistry& r) {
     // Game core.
     r.add<timerManager>("timerManager");
+    r.add<audioManager>("audioManager");
+    r.add<addMusicManager>("addMusicManager");
 
     // Data tables and language.
     r.add<GameTIshi>("GameTIshi");
