@@ -1,14 +1,26 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/core/audio_manager.h"
+#include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
 #include "game/data/table_readers.h"
+#include "game/level/btn_click.h"
+#include "game/level/click_effect.h"
+#include "game/level/event_interface.h"
+#include "game/level/new_event_interface.h"
+#include "game/level/sc_click_effivt.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/sqlite_tt.h"
 
 namespace game {
 
 void registerComponents(engine::ComponentRegistry& r) {
+    // Game core.
+    r.add<timerManager>("timerManager");
+    r.add<audioManager>("audioManager");
+    r.add<addMusicManager>("addMusicManager");
+
     // Data tables and language.
     r.add<GameTIshi>("GameTIshi");
     r.add<otherInfo>("otherInfo");
@@ -22,6 +34,14 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<GameInfoDataManager>("GameInfoDataManager");
     r.add<SQLiteTT>("SQLiteTT");
     r.add<SQLManager>("SQLManager");
+
+    // Pointer-event hooks and button helpers.
+    r.add<NewEventInterface>("NewEventInterface");
+    r.add<EventInterface>("EventInterface");
+    r.add<btnClick>("btnClick");
+    r.add<btnClick_c>("btnClick_c");
+    r.add<sc_clickEffivt>("sc_clickEffivt");
+    r.add<clickEffect>("clickEffect");
 }
 
 }  // namespace game
