@@ -22,6 +22,14 @@ GameSettings readGameSettings(engine::Resources& resources) {
     read("socialPage", s.socialPageUrl);
     read("makerSite", s.makerSiteUrl);
     read("developerPage", s.developerPageUrl);
+    if (auto it = json->find("switchTimeoutSeconds"); it != json->end()) {
+        if (it->is_number() && it->get<double>() > 0)
+            s.switchTimeoutSeconds = it->get<double>();
+        else
+            resources.log().warn(
+                "config/settings.json: 'switchTimeoutSeconds' must be a positive "
+                "number");
+    }
     return s;
 }
 

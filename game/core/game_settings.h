@@ -15,6 +15,7 @@ struct GameSettings {
     std::string socialPageUrl = "https://social.sleuth.example/sleuth";
     std::string makerSiteUrl = "https://www.sleuth.example";
     std::string developerPageUrl = "https://store.sleuth.example/developer/sleuth";
+    double switchTimeoutSeconds = 10;  // the remote switch request, connect included
 };
 
 // A missing file or key keeps the default; a key of the wrong type is a diagnostic.

@@ -49,6 +49,7 @@ void fetchRemoteSwitch(engine::World& world) {
         world.platform() ? world.platform()->localTime() : engine::currentLocalTime();
     engine::HttpRequest request;
     request.url = switchAddress(statics.MoreGameURL, statics.GameID, now);
+    request.timeoutSeconds = statics.settings.switchTimeoutSeconds;
     engine::Log& log = world.log();
     world.http()->get(request, [&world, &log](const engine::HttpResponse& r) {
         if (!r.ok) {
