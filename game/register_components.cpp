@@ -2,6 +2,12 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/loading_text.h"
+#include "game/core/message_show.h"
+#include "game/core/panel_manager.h"
+#include "game/core/scene_loading.h"
+#include "game/core/start_case_button.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
 #include "game/data/table_readers.h"
@@ -17,6 +23,14 @@ namespace game {
 
 void registerComponents(engine::ComponentRegistry& r) {
     // Game core.
+    r.add<GameManager>("GameManager");
+    r.add<PanelManager>("PanelManager");
+    r.add<toStartScene>("toStartScene");
+    r.add<SceneLoadManager>("SceneLoadManager");
+    r.add<SceneLoadManager2>("SceneLoadManager2");
+    r.add<loadingText>("loadingText");
+    r.add<messageShow>("messageShow");
+    r.add<startCaseButton>("startCaseButton");
     r.add<timerManager>("timerManager");
     r.add<audioManager>("audioManager");
     r.add<addMusicManager>("addMusicManager");

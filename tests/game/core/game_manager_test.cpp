@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "core_test_support.h"
+#include "engine/core/random.h"
+#include "engine/platform/prefs.h"
+#include "game/core/game_manager.h"
+#include "game/core/panel_manager.h"
+
+namespace {
+
+using game::GameManager;
+
+class GameCore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.world().loadSceneNow("gameScene"));
+        core_test::keepSwitchLocal(game.world());
+    }
+    GameManager& gm() { return GameManager::GetInstance(game.world()); }
+    game::GameManagerStatics& statics() { return GameManager::statics(game.world()); }
+    engine::Prefs& prefs() { return game.runtime().prefs(); }
+
+    test_support::TestGame game{core_test::bundled()};
+};
+
+TEST_F(GameCore, AFreshInstallReadsTheStartingValues) {
+    EXPECT_EQ(gm().getGoldCount(), 20);
+    EXPECT_EQ(gm().getTipsCount(), 3);
+    EXPECT_EQ(GameManager::GetCurLevel(game.world()), 1);
+    EXPECT_EQ(GameManager::GetCurScene(game.world()), 27);
+    EXPECT_EQ(GameManager::GetCurSceneTX(game.world()), "");
+    EXPECT_EQ(GameManager::GetLevelState(game.world(), 2), 0);
+    EXPECT_TRUE(gm().GetFristTips(1));
+    EXPECT_FALSE(gm().GetFristTips(2));
+    EXPECT_EQ(statics().cur_level, 1);
+    EXPECT_EQ(statics().Max_level, 1);
+    EXPECT_EQ(statics().GameID, "625");
+    EXPECT_FALSE(statics().AHOW_IN_AD);
+}
+
+TEST_F(GameCore, StartUpRunsTheFrameAfterCreationAndSurvivesSceneLoads) {
+    GameManager& core = gm();
+    EXPECT_EQ(game.world().time().targetFrameRate, 60);
+    EXPECT_FALSE(game.world().isPersistent(&core.node()));
+    game.frames(1);
+    EXPECT_EQ(game.world().time().targetFrameRate, 30);
+    EXPECT_TRUE(game.world().isPersistent(&core.node()));
+    EXPECT_NE(core.NetTimeId, 0);
+    ASSERT_TRUE(game.world().loadSceneNow("home"));
+    EXPECT_EQ(&gm(), &core);
+}
+
+TEST_F(GameCore, RandomVariantsAreDrawnOnceAndKeptWhenStored) {
+    struct Case {
+        int stored, stored1;  // -1: absent
+    };
+    for (Case c : {Case{-1, -1}, Case{-1, 3}, Case{2, -1}, Case{1, 4}}) {
+        test_support::TestGame fresh{core_test::bundled()};
+        core_test::keepSwitchLocal(fresh.world());
+        auto& p = fresh.runtime().prefs();
+        if (c.stored >= 0) p.setInt("rundom_numb", c.stored);
+        if (c.stored1 >= 0) p.setInt("rundom_numb_1", c.stored1);
+        GameManager::GetInstance(fresh.world());
+        fresh.frames(1);
+        // The same seed gives the same draws, in the order of the keys.
+        engine::Random expected(fresh.world().random().seed());
+        int first = c.stored >= 0 ? c.stored : expected.range(0, 4);
+        int second = c.stored1 >= 0 ? c.stored1 : expected.range(0, 5);
+        EXPECT_EQ(p.getInt("rundom_numb", -1), first);
+        EXPECT_EQ(p.getInt("rundom_numb_1", -1), second);
+        EXPECT_GE(first, 0);
+        EXPECT_LE(first, 3);
+        EXPECT_GE(second, 0);
+        EXPECT_LE(second, 4);
+    }
+}
+
+TEST_F(GameCore, GoldChangesAreStoredAndToldToListenersInOrder) {
+    std::string told;
+    int a = gm().AddEvent_gold([&] { told += "a"; });
+    gm().AddEvent_gold([&] { told += "b"; });
+    prefs().setInt("goldCount", 3);
+
+    gm().setGoldCount(-5);
+    EXPECT_EQ(gm().getGoldCount(), -2);  // no lower bound
+    EXPECT_EQ(gm().GetCurrentAddGold(), 0);
+    EXPECT_EQ(told, "ab");
+
+    gm().setGoldCount(10);
+    EXPECT_EQ(gm().getGoldCount(), 8);
+    EXPECT_EQ(prefs().getInt("GOLD_CurrentAddGold", 0), 10);
+    EXPECT_EQ(told, "abab");
+
+    gm().DeleEvent_gold(a);
+    gm().addGold(100);  // refresh and notify only
+    EXPECT_EQ(gm().getGoldCount(), 8);
+    EXPECT_EQ(told, "ababb");
+}
+
+TEST_F(GameCore, HintCounterChangesAreTold) {
+    int told = 0;
+    int id = gm().AddEvent_tip([&] { ++told; });
+    gm().ChangeTipsCount(-1);
+    gm().ChangeTipsCount(5);
+    EXPECT_EQ(gm().getTipsCount(), 7);
+    EXPECT_EQ(told, 2);
+    gm().DeleEvent_tip(id);
+    gm().ChangeTipsCount(1);
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(GameCore, EventFlagsListEveryNameAndAreDeletedTogether) {
+    gm().setEventIsOk("knife");
+    gm().setEventIsOk("letter");
+    gm().setEventIsOk("knife");
+    EXPECT_EQ(prefs().getString("allEvent"), "knife,letter,knife");
+    EXPECT_EQ(prefs().getInt("knife"), 1);
+    EXPECT_TRUE(gm().GetEventIsOk("letter"));
+    EXPECT_FALSE(gm().GetEventIsOk("alibi"));
+
+    prefs().setInt("", 5);  // a trailing comma names the empty key
+    prefs().setString("allEvent", prefs().getString("allEvent") + ",");
+    gm().deleAllEvent();
+    for (const char* key : {"knife", "letter", "", "allEvent"})
+        EXPECT_FALSE(prefs().hasKey(key)) << key;
+    EXPECT_FALSE(gm().GetEventIsOk("knife"));
+}
+
+TEST_F(GameCore, LevelFlowSetsTheCaseAndPicksTheIntermediateScene) {
+    auto& w = game.world();
+    GameManager::loadLevel(w, 1);
+    EXPECT_EQ(GameManager::GetIsPassOver(w), 0);
+    EXPECT_EQ(w.pendingScene(), "loading");
+
+    GameManager::loadLevel(w, 2);
+    EXPECT_EQ(GameManager::GetIsPassOver(w), 1);
+    EXPECT_EQ(statics().cur_level, 2);
+    EXPECT_EQ(GameManager::GetCurLevel(w), 2);
+
+    GameManager::goHome(w);
+    EXPECT_EQ(statics().cur_level, 122);
+    EXPECT_EQ(GameManager::GetCurLevel(w), 2);  // going home keeps the saved case
+
+    statics().cur_level = 1;
+    GameManager::passLevel_sly3(w, 5);
+    EXPECT_EQ(statics().cur_level, 1);
+    EXPECT_EQ(GameManager::GetLevelState(w, 2), 1);
+    EXPECT_EQ(w.pendingScene(), "Passloading");
+}
+
+TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
+    auto& w = game.world();
+    GameManager::SetCurLevel(w, 3);
+    statics().cur_level = 1;
+    GameManager::SetCurScene(w, 5);
+    GameManager::SetCurSceneTX(w, "s3_guizi1");
+    EXPECT_EQ(prefs().getInt("curScene_3"), 5);
+    EXPECT_EQ(prefs().getString("curSceneTX_3"), "s3_guizi1");
+    EXPECT_FALSE(prefs().hasKey("curScene_1"));
+}
+
+TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
+    prefs().setInt("Tips10_1", 1);
+    prefs().setInt("Tips3_1", 1);
+    prefs().setInt("Tips76_1", 1);  // beyond the last page
+    prefs().setInt("Tips4_2", 1);   // another case
+    prefs().setInt("PageOpOver1_5", 1);
+    int told = 0;
+    gm().AddEvent_buyPage([&] { ++told; });
+
+    gm().SetbuyPageCount();
+    EXPECT_EQ(gm().HelpMaxPage, 75);
+    EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 10}));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
+
+    gm().setHaveOverPage();
+    ASSERT_EQ(gm().hasOverPage.size(), 75u);
+    EXPECT_TRUE(gm().hasOverPage[4]);
+    EXPECT_FALSE(gm().hasOverPage[0]);
+    EXPECT_TRUE(gm().GetLevelTips(2, 4));
+    EXPECT_FALSE(gm().GetLevelTips(1, 4));
+
+    test_support::TestGame other{core_test::bundled()};
+    core_test::keepSwitchLocal(other.world());
+    GameManager::statics(other.world()).cur_level = 2;  // no page count is known for case 2
+    auto& core2 = GameManager::GetInstance(other.world());
+    EXPECT_EQ(core2.setHelpMaxPage(2), 0);
+    core2.SetbuyPageCount();
+    EXPECT_TRUE(core2.buyPageCount.empty());
+}
+
+TEST_F(GameCore, AdvertTimerRestartsOnEverySecondEvidenceNotice) {
+    gm().showUpdataSJ();
+    EXPECT_EQ(gm().TimerID, 0);
+    gm().showUpdataSJ();
+    int first = gm().TimerID;
+    EXPECT_NE(first, 0);
+    gm().showUpdataSJ();
+    EXPECT_EQ(gm().TimerID, first);
+    gm().showUpdataSJ();
+    EXPECT_NE(gm().TimerID, first);
+    gm().levelGameScene();
+    EXPECT_EQ(gm().TimerID, 0);
+}
+
+TEST_F(GameCore, DeathSequenceCountsDeathsAndShowsTheBlackScreen) {
+    prefs().setInt("s16Position", 4);
+    prefs().setInt("s5Position", 2);
+    gm().showDead();
+    gm().showDead();
+    EXPECT_EQ(prefs().getInt("deadTimer"), 2);
+    EXPECT_FALSE(prefs().hasKey("s16Position"));
+    EXPECT_FALSE(prefs().hasKey("s5Position"));
+    engine::Node* root = game.world().find("Canvas_ui/Root");
+    ASSERT_NE(root, nullptr);
+    int screens = 0;
+    for (engine::Node* c : root->children())
+        screens += c->name() == "PanelManager" ? 1 : 0;
+    EXPECT_EQ(screens, 2);
+}
+
+TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
+    bool called = false;
+    gm().showTalk(
+        3, [&] { called = true; }, "Canvas_scene/PanelRoot");
+    gm().showSele(1, [&](int) { called = true; });
+    gm().showTip(2);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(statics().talkPanelOBJ);
+    EXPECT_FALSE(statics().SelePanelOBJ);
+    EXPECT_FALSE(statics().tipPanelOBJ);
+    EXPECT_TRUE(game.log().contains("Prefabs/public/talkPanel"));
+    EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), 0u);
+}
+
+TEST_F(GameCore, WaitingIndicatorIsReplacedAndClosedWhenItsTimeIsUp) {
+    gm().showWaiting(0);
+    engine::NodeRef first = statics().waitingPanel;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent()->name(), "Canvas_scene");
+    gm().showWaiting(2);
+    game.frames(1);
+    EXPECT_FALSE(first);
+    engine::NodeRef second = statics().waitingPanel;
+    ASSERT_TRUE(second);
+    game.wait(2.1f);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(statics().waitingPanel);
+}
+
+TEST_F(GameCore, OutsidePagesOpenInTheBrowser) {
+    gm().goToPJ();
+    gm().goToWB();
+    gm().moGame();
+    statics().isChinaAPP = false;
+    gm().moGame();
+    const auto& s = statics().settings;
+    EXPECT_EQ(game.platform().openedUrls(),
+              (std::vector<std::string>{s.storePageUrl, s.socialPageUrl, s.makerSiteUrl,
+                                        s.developerPageUrl}));
+}
+
+}  // namespace

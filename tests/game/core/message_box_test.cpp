@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core_test_support.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+
+namespace {
+
+using game::GameManager;
+
+constexpr const char* kBox = "Canvas_ui/Root/PanelManager";
+
+class MessageBox : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.world().loadSceneNow("gameScene"));
+        core_test::keepSwitchLocal(game.world());
+    }
+    GameManager& gm() { return GameManager::GetInstance(game.world()); }
+    std::string textAt(const std::string& path) {
+        engine::Node* n = game.world().find(path);
+        auto* t = n ? n->get<engine::Text>() : nullptr;
+        return t ? t->value : "<none>";
+    }
+    test_support::TestGame game{core_test::bundled()};
+};
+
+TEST_F(MessageBox, ASecondRequestWhileABoxIsOpenIsDropped) {
+    gm().showMessage("Title", "First");
+    gm().showMessage("Other", "Second");
+    game.frames(1);
+    EXPECT_EQ(textAt(std::string(kBox) + "/root/message1"), "Title");
+    EXPECT_EQ(textAt(std::string(kBox) + "/root/message"), "First");
+    int boxes = 0;
+    for (engine::Node* c : game.world().find("Canvas_ui/Root")->children())
+        boxes += c->name() == "PanelManager" ? 1 : 0;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(game.world().find(std::string(kBox) + "/root")->scale().x, 1.0f);
+}
+
+TEST_F(MessageBox, TheConfirmTapClosesTheBoxAndTheNextRequestOpensANewOne) {
+    gm().showMessage("Title", "First");
+    game.frames(1);
+    engine::NodeRef box = GameManager::statics(game.world()).messageShowObj;
+    ASSERT_TRUE(box);
+    auto r = game.tap(std::string(kBox) + "/root/ok");
+    ASSERT_TRUE(r.ok) << r.message;
+    game.frames(1);
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(GameManager::statics(game.world()).messageShowObj);
+
+    gm().showMessage("Again", "Second");
+    game.frames(1);
+    EXPECT_EQ(textAt(std::string(kBox) + "/root/message"), "Second");
+}
+
+TEST_F(MessageBox, TheBoxCoversWhatIsBelowIt) {
+    gm().showMessage("Title", "Text");
+    game.frames(1);
+    auto r = game.tap("Canvas_ui/Root/gameScenePlaceholder");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("covered"), std::string::npos) << r.message;
+}
+
+}  // namespace
