@@ -17,6 +17,8 @@
 #include "game/level/new_event_interface.h"
 #include "game/level/sc_click_effivt.h"
 #include "game/save/game_info_data_manager.h"
+#include "game/save/re_data.h"
+#include "game/save/wr_text.h"
 #include "game/save/sqlite_tt.h"
 
 namespace game {
@@ -48,6 +50,9 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<GameInfoDataManager>("GameInfoDataManager");
     r.add<SQLiteTT>("SQLiteTT");
     r.add<SQLManager>("SQLManager");
+    r.add<reData>("reData");
+    r.add<restartPanel>("restartPanel");
+    r.add<WRText>("WRText");
 
     // Pointer-event hooks and button helpers.
     r.add<NewEventInterface>("NewEventInterface");

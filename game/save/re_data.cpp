@@ -1,0 +1,77 @@
+#include "game/save/re_data.h"
+
+#include "engine/platform/prefs.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/save/sqlite_tt.h"
+
+namespace game {
+
+namespace {
+constexpr int kResetTitleId = 36, kRestartTitleId = 8;
+
+void playButtonSound(engine::World& w) {
+    if (audioManager* a = audioManager::GetInstance(w)) a->PlaySoundEffect("music/btnCommon");
+}
+
+void showHomePanel(engine::World&) {
+    // The home panel comes with the home screen; until then there is nothing to show again.
+}
+}  // namespace
+
+void reData::clearAllData(engine::World& world) {
+    GameManager& gm = GameManager::GetInstance(world);
+    engine::Prefs& p = *world.prefs();
+    for (const char* key : {"deadTimer", "s16Position", "s5Position", "s6Position", "g1_showDJS",
+                            "IsPassOver", "IsPassOver_7", "rundom_numb", "rundom_numb_1"})
+        p.deleteKey(key);
+    const int maxLevel = GameManager::statics(world).Max_level;
+    for (int c = 1; c <= maxLevel; ++c) {
+        const std::string n = std::to_string(c);
+        p.deleteKey("curScene_" + n);
+        p.deleteKey("curSceneTX_" + n);
+        if (c != 7) p.deleteKey("levelUnlock" + n);
+        for (int page = 1; page <= gm.setHelpMaxPage(c); ++page)
+            p.deleteKey("PageOpOver" + n + "_" + std::to_string(page));
+    }
+    p.deleteKey("curLevel");
+    p.deleteKey("curPassLevel");
+    for (int i = 1; i <= 7; ++i) p.deleteKey("g1_blq_" + std::to_string(i));
+    gm.deleAllEvent();
+    SqlFacade& db = SQLManager::GetInstance(world).db();
+    for (int c = 1; c <= maxLevel; ++c) db.DeleAll();
+}
+
+void reData::onEnable() {
+    // The banner advert shows here once the ad manager exists.
+    if (setUp_) return;
+    setUp_ = true;
+    box_.open(node(), kResetTitleId, [this](engine::Node* go) { onTap(go); });
+}
+
+void reData::onTap(engine::Node* go) {
+    if (go && go == box_.yes.get()) clearAllData(world());
+    playButtonSound(world());
+    box_.closeAndDestroy(node());
+}
+
+void restartPanel::onEnable() {
+    if (setUp_) return;
+    setUp_ = true;
+    box_.open(node(), kRestartTitleId, [this](engine::Node* go) { onTap(go); });
+}
+
+void restartPanel::onTap(engine::Node* go) {
+    if (go && go == box_.yes.get()) {
+        reData::clearAllData(world());
+        GameManager::loadLevel(world(), 1);
+        return;
+    }
+    playButtonSound(world());
+    box_.closeAndDestroy(node());
+    showHomePanel(world());
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/save/confirm_box.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// The reset confirmation of the home screen ("Prefabs/public/reData").
+class reData : public engine::Component {
+public:
+    void onEnable() override;
+
+    // Wipes the case progress: the progress keys of the preference store, then the database.
+    // Gold, hint tickets and opened walkthrough pages stay.
+    static void clearAllData(engine::World& world);
+
+private:
+    void onTap(engine::Node* go);
+    ConfirmBox box_;
+    bool setUp_ = false;
+};
+
+// The restart confirmation ("Prefabs/public/reStartGame"): a reset, then case 1.
+class restartPanel : public engine::Component {
+public:
+    void onEnable() override;
+
+private:
+    void onTap(engine::Node* go);
+    ConfirmBox box_;
+    bool setUp_ = false;
+};
+
+}  // namespace game
