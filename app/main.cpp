@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
+#include "engine/audio/headless_audio.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     options.logEcho = !cl->quiet;
     engine::Runtime runtime(options, std::make_unique<engine::HeadlessPlatform>(settings),
-                            game::registerComponents);
+                            game::registerComponents, engine::makeHeadlessAudio);
     if (!runtime.start()) return 1;
     return runHeadless(runtime, *cl);
 }

@@ -7,18 +7,29 @@
 #include "game/core/panel_manager.h"
 #include "game/core/scene_loading.h"
 #include "game/core/start_case_button.h"
+#include "game/data/langue_change.h"
+#include "game/data/table_readers.h"
 
 namespace game {
 
-void registerComponents(engine::ComponentRegistry& registry) {
-    registry.add<GameManager>("GameManager");
-    registry.add<PanelManager>("PanelManager");
-    registry.add<toStartScene>("toStartScene");
-    registry.add<SceneLoadManager>("SceneLoadManager");
-    registry.add<SceneLoadManager2>("SceneLoadManager2");
-    registry.add<loadingText>("loadingText");
-    registry.add<messageShow>("messageShow");
-    registry.add<startCaseButton>("startCaseButton");
+void registerComponents(engine::ComponentRegistry& r) {
+    // Game core.
+    r.add<GameManager>("GameManager");
+    r.add<PanelManager>("PanelManager");
+    r.add<toStartScene>("toStartScene");
+    r.add<SceneLoadManager>("SceneLoadManager");
+    r.add<SceneLoadManager2>("SceneLoadManager2");
+    r.add<loadingText>("loadingText");
+    r.add<messageShow>("messageShow");
+    r.add<startCaseButton>("startCaseButton");
+    // Data tables and language.
+    r.add<GameTIshi>("GameTIshi");
+    r.add<otherInfo>("otherInfo");
+    r.add<readTipData>("readTipData");
+    r.add<readItemData>("readItemData");
+    r.add<seleInfos>("seleInfos");
+    r.add<talkInfos>("talkInfos");
+    r.add<langue_change>("langue_change");
 }
 
 }  // namespace game

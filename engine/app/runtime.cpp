@@ -12,16 +12,21 @@ namespace engine {
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
                  const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio)
+    : Runtime(std::move(options), std::move(platform), registerGame,
+              [&audio](Log&) { return std::move(audio); }) {}
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+                 const RegisterComponents& registerGame, const AudioFactory& makeAudio)
     : options_(std::move(options)),
       resources_(options_.contentDir, log_),
-      platform_(std::move(platform)),
-      audio_(std::move(audio)) {
+      platform_(std::move(platform)) {
     log_.setEcho(options_.logEcho);
     std::error_code ec;
     std::filesystem::create_directories(platform_->dataDir(), ec);
     if (ec) log_.error("cannot create the data folder ", platform_->dataDir(), ": ", ec.message());
     if (options_.logFile && !log_.openFile(platform_->dataDir() + "/sleuth.log"))
         log_.warn("cannot write the log file in ", platform_->dataDir());
+    if (makeAudio) audio_ = makeAudio(log_);
     registerEngineComponents(registry_);
     if (registerGame) registerGame(registry_);
     prefs_ = std::make_unique<Prefs>();

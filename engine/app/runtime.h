@@ -32,9 +32,13 @@ struct RuntimeOptions {
 class Runtime {
   public:
     using RegisterComponents = std::function<void(ComponentRegistry&)>;
+    // Builds the audio backend once the log is set up, so the backend reports into it.
+    using AudioFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
     // A null audio backend means silence.
     Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
             const RegisterComponents& registerGame, std::unique_ptr<AudioBackend> audio = nullptr);
+    Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
+            const RegisterComponents& registerGame, const AudioFactory& makeAudio);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

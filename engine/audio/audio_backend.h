@@ -8,7 +8,7 @@ namespace engine {
 // playing source holds one voice of the backend. Implemented with SDL_mixer for the window and
 // by a silent clock-driven backend for headless runs and tests.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Starts `file` (a .wav or .ogg path); returns a voice id, or -1 when it cannot play.
     virtual int play(const std::string& file, bool loop, float volume) = 0;
@@ -18,5 +18,11 @@ public:
     // Once per frame with the real frame time.
     virtual void update(float dt) = 0;
 };
+
+// Volumes are 0..1; anything else (NaN included) is brought into that range.
+inline float clampVolume(float volume) {
+    if (!(volume > 0)) return 0;
+    return volume < 1 ? volume : 1;
+}
 
 }  // namespace engine

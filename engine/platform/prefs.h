@@ -1,15 +1,16 @@
 #pragma once
 
-// Player preferences: typed values read from memory and written to disk once per frame.
+// Player preferences: typed values read from memory, written to disk once per frame.
 //
 // Kept in SQLite in WAL mode with synchronous=NORMAL. A commit is one transaction appended to the
-// write-ahead log without an fsync, so it costs a few write() calls and, once it returns, outlives
-// the process being killed at any moment; the log's frame checksums keep the file consistent even
-// across a power cut (which may lose the last frames, never the store), and fsync is paid only at
-// checkpoints. A hand-made file rewritten per frame would need an fsync and a rename every frame to
-// be as safe. Damage is found at open by quick_check (broken pages) and by a CRC on every row
-// (a changed value inside a sound page); a copy taken after every clean open is the last good copy
-// that a damaged store is recovered from.
+// write-ahead log with no fsync: a few write() calls, after which the frame's writes outlive the
+// process being killed at any moment. The log's checksums keep the store consistent across a power
+// cut as well (the last frames may be lost, the store is not), and the fsyncs come with the
+// checkpoints, which run at open and close. A checksummed file renamed over the old one each frame
+// would be as safe against a kill, but rewrites every value each frame and needs an fsync per frame
+// to survive a power cut. Damage is found at open by quick_check (broken pages) and by a CRC on
+// every row (a changed value inside a sound page); a copy taken after each clean open is the last
+// good copy that a damaged store is recovered from.
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs_database.h"

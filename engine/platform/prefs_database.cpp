@@ -8,20 +8,23 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
 
 // Format 1: table prefs(key, kind, value, crc). Kinds are stored numbers; never renumber them.
 constexpr int kFormatVersion = 1;
+constexpr int kCheckpointPages = 4096;  // 16 MB of log at the default page size
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
-    " crc INTEGER NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+std::string createSchemaSql() {
+    return "BEGIN;"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+           " value NOT NULL, crc INTEGER NOT NULL) WITHOUT ROWID;"
+           "PRAGMA user_version = " +
+           std::to_string(kFormatVersion) + ";COMMIT;";
+}
 
 bool meansDamage(int code) {
     const int primary = code & 0xFF;
@@ -139,42 +142,49 @@ PrefsDatabase::OpenResult PrefsDatabase::open(const std::filesystem::path& file,
                                               PrefValues& values) {
     close();
     values.clear();
-    sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(file.string().c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_.reset(raw);  // a handle comes back even on failure, holding the message
-    OpenResult result{Status::Loaded, {}};
-    if (code != SQLITE_OK) result = failure(code, "opening");
-    if (result.status == Status::Loaded) {
-        // Until the store has passed its checks, closing must not checkpoint: that would write
-        // the log into a damaged file and delete the log, and both are to be kept as found.
-        sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_extended_result_codes(db_.get(), 1);
-        sqlite3_busy_timeout(db_.get(), 1000);
-        // NORMAL in WAL mode: commits are not synced, so they cost no fsync, yet a committed
-        // transaction is in the log and survives a killed process.
-        for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-            code = sqlite3_exec(db_.get(), setting, nullptr, nullptr, nullptr);
-            if (code != SQLITE_OK) {
-                result = failure(code, "reading the store");
-                break;
-            }
-        }
-    }
+    OpenResult result = connect(file);
     for (auto step : {&PrefsDatabase::checkIntegrity, &PrefsDatabase::prepareSchema,
                       &PrefsDatabase::prepareWriters}) {
         if (result.status != Status::Loaded) break;
         result = (this->*step)();
     }
     if (result.status == Status::Loaded) result = readValues(values);
-    if (result.status == Status::Loaded)
+    if (result.status == Status::Loaded) {
         sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    if (result.status != Status::Loaded) {
+        // Whatever a killed run left in the log goes into the store now, while start-up is paying
+        // for syncs anyway; failing that only leaves the log longer.
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    } else {
         close();
         values.clear();
     }
     return result;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::connect(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2(file.string().c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(raw);  // a handle comes back even on failure, holding the message
+    if (code != SQLITE_OK) return failure(code, "opening the store");
+    // Until the store has passed its checks, closing must not checkpoint: that would write the
+    // log into a damaged file and delete the log, and both are to be kept as found.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_extended_result_codes(db_.get(), 1);
+    sqlite3_busy_timeout(db_.get(), 1000);
+    // NORMAL in WAL mode: a commit is not synced, so it costs no fsync, yet once written to the
+    // log it survives a killed process. Locking stays shared: EXCLUSIVE would halve a commit's
+    // cost but lock out a second store object on the same folder, such as a test's next world.
+    for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        const int set = sqlite3_exec(db_.get(), setting, nullptr, nullptr, nullptr);
+        if (set != SQLITE_OK) return failure(set, "reading the store");
+    }
+    // A checkpoint syncs twice, which can stall a frame for tens of milliseconds; the log is
+    // emptied at open and at close instead, and only a session that writes megabytes of
+    // preferences pays for one in between.
+    sqlite3_wal_autocheckpoint(db_.get(), kCheckpointPages);
+    return {Status::Loaded, {}};
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::checkIntegrity() {
@@ -204,7 +214,7 @@ PrefsDatabase::OpenResult PrefsDatabase::prepareSchema() {
     if (hasTable && version == kFormatVersion) return {Status::Loaded, {}};
     if (hasTable) return {Status::Damaged, "unknown format version " + std::to_string(version)};
     if (objects != 0 || version != 0) return {Status::Damaged, "the preference table is missing"};
-    code = sqlite3_exec(db_.get(), kCreateSchema, nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db_.get(), createSchemaSql().c_str(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         const OpenResult result = failure(code, "creating the store");
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

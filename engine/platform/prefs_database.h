@@ -46,6 +46,7 @@ class PrefsDatabase {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
+    OpenResult connect(const std::filesystem::path& file);
     OpenResult failure(int code, const std::string& doing) const;
     OpenResult checkIntegrity();
     OpenResult prepareSchema();

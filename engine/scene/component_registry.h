@@ -37,7 +37,7 @@ class ComponentRegistry {
 };
 
 // The engine's own components: Canvas, Image, Text, Button, Slider, ScrollRect, InputField,
-// Outline.
+// Outline, AudioSource.
 void registerEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -140,7 +140,7 @@ std::string readField(
             }
         },
         field.ptr);
-    return ok ? "" : "field '" + field.name + "' cannot take the value " + value.dump();
+    return ok ? "" : "field '" + std::string(field.name) + "' cannot take the value " + value.dump();
 }
 
 json writeField(const Field& field, const Node* root) {

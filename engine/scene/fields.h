@@ -17,8 +17,9 @@ using FieldPtr =
     std::variant<int*, float*, bool*, std::string*, std::vector<std::string>*, std::vector<float>*,
                  std::vector<int>*, NodeRef*, std::vector<NodeRef>*, Color*, Vec2*, Vec3*>;
 
+// Names are the literals components pass to describe(), so views stay valid.
 struct Field {
-    std::string name;
+    std::string_view name;
     FieldPtr ptr;
 };
 
@@ -26,7 +27,7 @@ class Fields {
   public:
     template <class T>
     Fields& operator()(std::string_view name, T& member) {
-        list_.push_back({std::string(name), FieldPtr(&member)});
+        list_.push_back({name, FieldPtr(&member)});
         return *this;
     }
     const std::vector<Field>& list() const { return list_; }

@@ -49,7 +49,9 @@ Node* World::attach(std::unique_ptr<Node> node, Node* parent) {
         roots_.push_back(std::move(node));
     }
     bool inWorld = parent ? parent->inWorld_ : true;
-    std::vector<Node*> stack{n};
+    // A subtree is in the world or out of it as a whole, so only a change needs the walk.
+    std::vector<Node*> stack;
+    if (n->inWorld_ != inWorld) stack.push_back(n);
     while (!stack.empty()) {
         Node* cur = stack.back();
         stack.pop_back();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<ScrollRect>("ScrollRect");
     r.add<InputField>("InputField");
     r.add<Outline>("Outline");
+    r.add<AudioSource>("AudioSource");
 }
 
 }  // namespace engine
