@@ -1,14 +1,23 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_text.h"
 #include "game/core/message_show.h"
 #include "game/core/panel_manager.h"
 #include "game/core/scene_loading.h"
 #include "game/core/start_case_button.h"
+#include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
 #include "game/data/table_readers.h"
+#include "game/level/btn_click.h"
+#include "game/level/click_effect.h"
+#include "game/level/event_interface.h"
+#include "game/level/new_event_interface.h"
+#include "game/level/sc_click_effivt.h"
+#include "game/save/game_info_data_manager.h"
+#include "game/save/sqlite_tt.h"
 
 namespace game {
 
@@ -22,6 +31,10 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<loadingText>("loadingText");
     r.add<messageShow>("messageShow");
     r.add<startCaseButton>("startCaseButton");
+    r.add<timerManager>("timerManager");
+    r.add<audioManager>("audioManager");
+    r.add<addMusicManager>("addMusicManager");
+
     // Data tables and language.
     r.add<GameTIshi>("GameTIshi");
     r.add<otherInfo>("otherInfo");
@@ -30,6 +43,19 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<seleInfos>("seleInfos");
     r.add<talkInfos>("talkInfos");
     r.add<langue_change>("langue_change");
+
+    // Saved progress.
+    r.add<GameInfoDataManager>("GameInfoDataManager");
+    r.add<SQLiteTT>("SQLiteTT");
+    r.add<SQLManager>("SQLManager");
+
+    // Pointer-event hooks and button helpers.
+    r.add<NewEventInterface>("NewEventInterface");
+    r.add<EventInterface>("EventInterface");
+    r.add<btnClick>("btnClick");
+    r.add<btnClick_c>("btnClick_c");
+    r.add<sc_clickEffivt>("sc_clickEffivt");
+    r.add<clickEffect>("clickEffect");
 }
 
 }  // namespace game

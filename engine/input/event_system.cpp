@@ -29,6 +29,10 @@ const char* toString(PointerKind kind) {
             return "drag";
         case PointerKind::EndDrag:
             return "end-drag";
+        case PointerKind::Select:
+            return "select";
+        case PointerKind::UpdateSelected:
+            return "update-selected";
     }
     return "?";
 }
@@ -117,6 +121,7 @@ void EventSystem::updateHover(Vec2 p, int id, Node* hit) {
 }
 
 void EventSystem::pointerDown(Vec2 p, int id, bool touch) {
+    pointerPosition_ = p;
     Node* hit = hitTest(p);
     if (touch) updateHover(p, id, hit);
     Press press;
@@ -125,12 +130,15 @@ void EventSystem::pointerDown(Vec2 p, int id, bool touch) {
     press.downHandler = NodeRef(handlerFor(hit, PointerKind::Down));
     press.upHandler = NodeRef(handlerFor(hit, PointerKind::Up));
     press.clickHandler = NodeRef(handlerFor(hit, PointerKind::Click));
+    press.selectHandler = NodeRef(handlerFor(hit, PointerKind::Select));
     Node* drag = handlerFor(hit, PointerKind::BeginDrag);
     press.dragHandler = NodeRef(drag ? drag : handlerFor(hit, PointerKind::Drag));
     presses_[id] = press;
 
-    // Pressing elsewhere takes the keyboard away from a text field.
-    if (Node* sel = selected_.get(); sel && press.clickHandler.get() != sel) select(nullptr);
+    // Pressing elsewhere ends the selection and takes the keyboard away from a text field.
+    if (Node* sel = selected_.get();
+        sel && press.clickHandler.get() != sel && press.selectHandler.get() != sel)
+        select(nullptr);
 
     PointerEvent e;
     e.kind = PointerKind::Down;
@@ -141,6 +149,7 @@ void EventSystem::pointerDown(Vec2 p, int id, bool touch) {
 }
 
 void EventSystem::pointerMove(Vec2 p, int id) {
+    pointerPosition_ = p;
     auto it = presses_.find(id);
     if (it == presses_.end()) {
         updateHover(p, id, hitTest(p));
@@ -174,6 +183,7 @@ void EventSystem::pointerMove(Vec2 p, int id) {
 }
 
 void EventSystem::pointerUp(Vec2 p, int id, bool touch) {
+    pointerPosition_ = p;
     auto it = presses_.find(id);
     if (it == presses_.end()) return;
     Press press = it->second;
@@ -196,6 +206,11 @@ void EventSystem::pointerUp(Vec2 p, int id, bool touch) {
         e.hit = hit;
         send(click, e);
     }
+    // Selection follows the click rule with its own handler, so a node needs no click handler to
+    // be selected.
+    Node* selectable = press.selectHandler.get();
+    if (press.eligibleForClick && selectable && handlerFor(hit, PointerKind::Select) == selectable)
+        select(selectable);
     if (touch) updateHover(p, id, nullptr);
 }
 
@@ -227,8 +242,23 @@ void EventSystem::select(Node* node) {
     selected_ = NodeRef(node);
     if (before)
         if (auto* f = before->get<InputField>()) f->focusLost();
-    if (node)
-        if (auto* f = node->get<InputField>()) f->focused_ = true;
+    if (!node) return;
+    if (auto* f = node->get<InputField>()) f->focused_ = true;
+    PointerEvent e;
+    e.kind = PointerKind::Select;
+    e.position = e.pressPosition = pointerPosition_;
+    e.hit = node;
+    send(node, e);
+}
+
+void EventSystem::updateSelected() {
+    Node* node = selected_.get();
+    if (!node || !node->activeInHierarchy()) return;
+    PointerEvent e;
+    e.kind = PointerKind::UpdateSelected;
+    e.position = e.pressPosition = pointerPosition_;
+    e.hit = node;
+    send(node, e);
 }
 
 void EventSystem::textInput(const std::string& utf8) {

@@ -28,13 +28,20 @@ class EventSystem {
     void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
     void dispatchQueued();
 
+    // Where the last pointer event happened, in canvas units.
+    Vec2 pointerPosition() const { return pointerPosition_; }
+
     Node* hitTest(Vec2 p) const;
     Node* handlerFor(Node* from, PointerKind kind) const;
     bool send(Node* target, PointerEvent event) const;
 
-    // Keyboard focus (text fields).
+    // The selected node: a text field with the keyboard, or the node that handles Select nearest
+    // to a click's hit (a release over the Select handler that got the press). Selecting a new
+    // node sends it Select.
     Node* selected() const { return selected_.get(); }
     void select(Node* node);
+    // Once per frame: UpdateSelected to the selected node.
+    void updateSelected();
     void textInput(const std::string& utf8);
     void keyBackspace();
     void keyEnter();
@@ -43,7 +50,7 @@ class EventSystem {
 
   private:
     struct Press {
-        NodeRef hit, downHandler, upHandler, clickHandler, dragHandler;
+        NodeRef hit, downHandler, upHandler, clickHandler, selectHandler, dragHandler;
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;
@@ -61,6 +68,7 @@ class EventSystem {
     std::map<int, NodeRef> hover_;
     std::vector<QueuedInput> queued_;
     NodeRef selected_;
+    Vec2 pointerPosition_;
 };
 
 }  // namespace engine

@@ -6,7 +6,19 @@ namespace engine {
 
 class Node;
 
-enum class PointerKind { Down, Up, Click, Enter, Exit, BeginDrag, Drag, EndDrag };
+// Select goes to a node when a click selects it; UpdateSelected to the selected node every frame.
+enum class PointerKind {
+    Down,
+    Up,
+    Click,
+    Enter,
+    Exit,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Select,
+    UpdateSelected
+};
 
 const char* toString(PointerKind kind);
 

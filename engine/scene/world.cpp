@@ -248,6 +248,7 @@ void World::beginFrame(float realDt) {
     time_.time += time_.deltaTime;
     time_.frameCount += 1;
     events_->dispatchQueued();
+    events_->updateSelected();
 }
 
 void World::runStarts() {

@@ -3,28 +3,10 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 
 namespace engine {
-
-std::size_t utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::size_t utf8Prefix(const std::string& s, std::size_t n) {
-    std::size_t i = 0, chars = 0;
-    while (i < s.size()) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == n) return i;
-            ++chars;
-        }
-        ++i;
-    }
-    return s.size();
-}
 
 void InputField::onPointer(const PointerEvent&) {
     world().events().select(&node());
@@ -35,8 +17,7 @@ void InputField::onDisable() {
 }
 
 void InputField::setText(const std::string& t) {
-    std::string v =
-        characterLimit > 0 ? t.substr(0, utf8Prefix(t, std::size_t(characterLimit))) : t;
+    std::string v = characterLimit > 0 ? std::string(utf8Prefix(t, characterLimit)) : t;
     if (v == text_) return;
     text_ = v;
     refresh();
@@ -49,8 +30,7 @@ void InputField::type(const std::string& utf8) {
 
 void InputField::backspace() {
     if (text_.empty()) return;
-    std::size_t n = utf8Length(text_);
-    setText(text_.substr(0, utf8Prefix(text_, n - 1)));
+    setText(std::string(utf8Prefix(text_, utf8Length(text_) - 1)));
 }
 
 void InputField::endEdit() {

@@ -48,8 +48,4 @@ class InputField : public Component {
     bool focused_ = false;
 };
 
-// Number of UTF-8 characters in s, and the byte length of its first n characters.
-std::size_t utf8Length(const std::string& s);
-std::size_t utf8Prefix(const std::string& s, std::size_t n);
-
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/data/table_readers.h"
 
 #include "engine/scene/world.h"
+#include "game/core/game_manager.h"
 #include "game/data/world_tables.h"
 
 namespace game {
@@ -57,7 +58,10 @@ std::optional<std::vector<std::string>> seleInfos::getTalkList(engine::World& w,
     return worldTables(w).choices().getTalkList(time);
 }
 
-void talkInfos::onEnable() { loadWorldTable(world(), TableId::TalkInfo); }
+void talkInfos::onEnable() {
+    GameManager::GetInstance(world());  // the dialogue reader brings up the game core first
+    loadWorldTable(world(), TableId::TalkInfo);
+}
 std::optional<std::vector<std::string>> talkInfos::getTalkList(engine::World& w, std::int32_t time) {
     return worldTables(w).talks().getTalkList(time);
 }

@@ -18,7 +18,15 @@ TestGame::TestGame(Options o) : frameTime_(o.frameTime) {
     ro.contentDir = o.contentDir;
     ro.seed = o.seed;
     ro.logEcho = false;
-    runtime_ = std::make_unique<engine::Runtime>(ro, std::move(platform), o.registerComponents);
+    engine::Runtime::AudioFactory makeAudio;
+    if (o.headlessAudio)
+        makeAudio = [this](engine::Log& log) {
+            auto audio = std::make_unique<engine::HeadlessAudio>(log);
+            audio_ = audio.get();
+            return audio;
+        };
+    runtime_ =
+        std::make_unique<engine::Runtime>(ro, std::move(platform), o.registerComponents, makeAudio);
     script_ = std::make_unique<engine::ScriptRunner>(*runtime_, frameTime_);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
+#include "engine/audio/headless_audio.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/world.h"
 #include "support/temp_dir.h"
@@ -21,6 +22,7 @@ public:
         std::uint64_t seed = 1;
         std::string dataDir;  // "" : a fresh temporary folder
         float frameTime = 1.0f / 30;
+        bool headlessAudio = false;  // a silent clock-driven sound backend instead of none
     };
     TestGame() : TestGame(Options{}) {}
     explicit TestGame(Options options);
@@ -36,6 +38,8 @@ public:
     engine::World& world() { return runtime_->world(); }
     engine::Log& log() { return runtime_->log(); }
     engine::HeadlessPlatform& platform() { return *platform_; }
+    // Null unless the options asked for it.
+    engine::HeadlessAudio* audio() { return audio_; }
     engine::ScriptRunner& script() { return *script_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -49,6 +53,7 @@ private:
     std::string dataDir_;
     float frameTime_;
     engine::HeadlessPlatform* platform_ = nullptr;
+    engine::HeadlessAudio* audio_ = nullptr;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::ScriptRunner> script_;
 };

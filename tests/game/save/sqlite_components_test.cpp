@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/core/game_manager.h"
+#include "game/register_components.h"
+#include "game/save/sqlite_tt.h"
+#include "support/test_game.h"
+
+namespace {
+
+TEST(SqlComponents, DatabaseLivesForTheRunAndManagersComeWithScenes) {
+    test_support::TestGame g(game::registerComponents);
+    auto& w = g.world();
+    game::GameManager::statics(w).cur_level = 1;
+    ASSERT_TRUE(w.loadSceneNow("first"));
+    game::SQLiteTT& sql = game::ad_SQL::GetInstance(w);
+    EXPECT_EQ(&game::ad_SQL::GetInstance(w), &sql);
+    EXPECT_EQ(sql.node().name(), "SQL");
+    EXPECT_TRUE(std::filesystem::exists(g.dataDir() + "/infoBD625.db"));
+
+    game::SQLManager& first = game::SQLManager::GetInstance(w);
+    first.db().SaveOverGuiZi(1, 12, 0, 0);
+    first.db().AddItem("g1_key", 1, 2);
+    engine::NodeRef firstNode(&first.node());
+    w.loadScene("second");
+    w.step(0.1f);
+    EXPECT_FALSE(firstNode) << "the facade goes with its scene";
+    EXPECT_EQ(game::SQLiteTT::Instance(w), &sql) << "the database stays";
+    game::SQLManager& second = game::SQLManager::GetInstance(w);
+    EXPECT_EQ(second.db().GetOverGuiZi(1, 12, 0), 0);
+    EXPECT_EQ(second.db().GetInventory(), std::vector<std::string>{"g1_key"});
+}
+
+TEST(SqlComponents, ProgressSurvivesANewRunOnTheSameDataFolder) {
+    test_support::TempDir dir;
+    test_support::TestGame::Options o;
+    o.registerComponents = game::registerComponents;
+    o.dataDir = dir.path();
+    {
+        test_support::TestGame g(o);
+        game::GameManager::statics(g.world()).cur_level = 1;
+        game::SQLManager::GetInstance(g.world()).db().ChangeGuiZiState("door", 1, 3, true);
+    }
+    test_support::TestGame g(o);
+    EXPECT_EQ(game::SQLManager::GetInstance(g.world()).db().GetGuiZiState("door", 1, 3), 1);
+}
+
+}  // namespace
