@@ -12,13 +12,11 @@ namespace game {
 class loadingText : public engine::Component {
   public:
     void start() override;
-    void update(float dt) override;
 
     engine::Text* tt = nullptr;
 
   private:
-    void restart();
-    float elapsed_ = 0;
+    void typeDots();
 };
 
 }  // namespace game

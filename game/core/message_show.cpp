@@ -26,7 +26,7 @@ void messageShow::awake() {
     close_btn1 = node().find("root/ok");
     Tatilmessage = node().find("root/message1");
     messageText = node().find("root/message");
-    if (root) tweenPanelScale(*root, 1, kOpenSeconds, PanelEase::OutBack);
+    if (root) tweenPanelScale(*root, 1, kOpenSeconds, engine::Ease::OutBack);
     if (close_btn1)
         addClickMessage(*close_btn1, node(), "onClick");
     else
@@ -44,7 +44,7 @@ void messageShow::onClick(engine::Node*) {
         if (box) box->world().destroy(box.get());
     };
     if (root)
-        tweenPanelScale(*root, 0, kCloseSeconds, PanelEase::InBack, destroyBox);
+        tweenPanelScale(*root, 0, kCloseSeconds, engine::Ease::InBack, destroyBox);
     else
         destroyBox();
 }

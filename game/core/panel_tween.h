@@ -2,17 +2,17 @@
 
 #include <functional>
 
+#include "engine/tween/ease.h"
+
 namespace engine {
 class Node;
 }
 
 namespace game {
 
-enum class PanelEase { OutBack, InBack };
-
-// The opening and closing scale of panels. `done` runs when the scale has ended or was cut
-// short. Until the engine has tweens the scale is reached at once.
-void tweenPanelScale(engine::Node& node, float to, float seconds, PanelEase ease,
+// The opening and closing scale of panels, in all axes. `done` runs once when the scale has
+// ended or was cut short, but not when the node went first.
+void tweenPanelScale(engine::Node& node, float to, float seconds, engine::Ease ease,
                      std::function<void()> done = {});
 
 }  // namespace game

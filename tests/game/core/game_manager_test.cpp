@@ -262,3 +262,45 @@ TEST_F(GameCore, OutsidePagesOpenInTheBrowser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The connectivity check, with a stand-in no-network panel from the test content.
+class Connectivity : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.world().loadSceneNow("panels"));
+        core_test::keepSwitchLocal(game.world());
+        game::GameManager::GetInstance(game.world());
+    }
+    int noticesShown() {
+        int n = 0;
+        for (engine::Node* c : game.world().find("Canvas_ui/Root")->children())
+            n += c->name() == "PanelManager" ? 1 : 0;
+        return n;
+    }
+    test_support::TestGame game{core_test::options(SLEUTH_TEST_DATA_DIR "/content")};
+};
+
+TEST_F(Connectivity, WithoutNetworkOneNoticeIsShownAndANewOneOnlyOnceItIsClosed) {
+    game.platform().setReachable(false);
+    game.wait(1.9f);
+    EXPECT_EQ(noticesShown(), 0);  // the first check is 2 s after start-up
+    game.wait(0.3f);
+    EXPECT_EQ(noticesShown(), 1);
+    game.wait(3);
+    EXPECT_EQ(noticesShown(), 1);
+    engine::NodeRef notice = game::GameManager::statics(game.world()).NoNetPanelOBJ;
+    ASSERT_TRUE(notice);
+    game.world().destroy(notice.get());
+    game.wait(1.1f);
+    EXPECT_EQ(noticesShown(), 1);
+    EXPECT_TRUE(game::GameManager::statics(game.world()).NoNetPanelOBJ);
+}
+
+TEST_F(Connectivity, WithNetworkNoNoticeIsShown) {
+    game.wait(5);
+    EXPECT_EQ(noticesShown(), 0);
+}
+
+}  // namespace

@@ -35,7 +35,18 @@ TEST_F(MessageBox, ASecondRequestWhileABoxIsOpenIsDropped) {
     for (engine::Node* c : game.world().find("Canvas_ui/Root")->children())
         boxes += c->name() == "PanelManager" ? 1 : 0;
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(game.world().find(std::string(kBox) + "/root")->scale().x, 1.0f);
+}
+
+TEST_F(MessageBox, OpensByScalingItsBoxUpFromTheTemplateScale) {
+    gm().showMessage("Title", "Text");
+    engine::Node* root = game.world().find(std::string(kBox) + "/root");
+    ASSERT_NE(root, nullptr);
+    game.frames(1);
+    EXPECT_GT(root->scale().x, 0.0f);
+    EXPECT_LT(root->scale().x, 1.0f);
+    game.wait(0.4f);
+    EXPECT_EQ(root->scale().x, 1.0f);
+    EXPECT_EQ(root->scale().y, 1.0f);
 }
 
 TEST_F(MessageBox, TheConfirmTapClosesTheBoxAndTheNextRequestOpensANewOne) {
@@ -43,9 +54,13 @@ TEST_F(MessageBox, TheConfirmTapClosesTheBoxAndTheNextRequestOpensANewOne) {
     game.frames(1);
     engine::NodeRef box = GameManager::statics(game.world()).messageShowObj;
     ASSERT_TRUE(box);
+    game.wait(0.5f);
     auto r = game.tap(std::string(kBox) + "/root/ok");
     ASSERT_TRUE(r.ok) << r.message;
-    game.frames(1);
+    // While the box scales down a request is still dropped.
+    ASSERT_TRUE(box);
+    gm().showMessage("Early", "Dropped");
+    game.wait(0.3f);
     EXPECT_FALSE(box);
     EXPECT_FALSE(GameManager::statics(game.world()).messageShowObj);
 

@@ -73,16 +73,19 @@ TEST_F(SceneLoading, FinishingACaseGoesThroughThePassSceneBackToTheGame) {
 }
 
 TEST_F(SceneLoading, LoadingDotsAreTypedOverOneSecondAgainAndAgain) {
-    ASSERT_TRUE(game.world().loadSceneNow("loading"));
-    curLevel() = 0;  // nowhere to go: the dots keep going
-    auto* text = game.world().find("Canvas_ui/Root/loadingText")->get<engine::Text>();
-    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(game.world().loadSceneNow("gameScene"));
+    engine::Node* label = game.world().createNode("dots", game.world().find("Canvas_ui/Root"));
+    auto* text = label->add<engine::Text>();
+    text->setText("loading");
+    label->addComponent(game.world().registry().create("loadingText"));
     game.wait(0.1f);
     EXPECT_EQ(text->value, ".....");
     EXPECT_LE(text->visibleChars, 1);
     game.wait(0.8f);
     EXPECT_GE(text->visibleChars, 4);
-    game.wait(0.3f);
+    game.wait(0.3f);  // typed again from the start
+    EXPECT_EQ(text->value, ".....");
+    EXPECT_GE(text->visibleChars, 0);
     EXPECT_LE(text->visibleChars, 2);
 }
 
