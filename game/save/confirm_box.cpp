@@ -30,7 +30,7 @@ void ConfirmBox::open(engine::Node& panel, int titleId, std::function<void(engin
     label(message.get(), otherInfo::getInfo(w, kMessageId));
     if (yes) label(yes->find("Text"), otherInfo::getInfo(w, kYesId));
     if (quxiao) label(quxiao->find("Text"), otherInfo::getInfo(w, kCancelId));
-    if (root) tweenPanelScale(*root, 1, kAnimSeconds, PanelEase::OutBack);
+    if (root) tweenPanelScale(*root, 1, kAnimSeconds, engine::Ease::OutBack);
     for (auto* button : {&quxiao, &close, &yes})
         if (*button) NewEventInterface::AddOnEvent(button->get(), onTap, "onClick");
 }
@@ -40,7 +40,7 @@ void ConfirmBox::closeAndDestroy(engine::Node& panel) {
         if (p) p->world().destroy(p.get());
     };
     if (root)
-        tweenPanelScale(*root, 0, kAnimSeconds, PanelEase::InBack, destroy);
+        tweenPanelScale(*root, 0, kAnimSeconds, engine::Ease::InBack, destroy);
     else
         destroy();
 }
