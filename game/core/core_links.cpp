@@ -2,36 +2,29 @@
 
 #include <memory>
 
-#include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "game/core/audio_manager.h"
+#include "game/core/timer_manager.h"
+#include "game/level/event_interface.h"
 
 namespace game {
 
-namespace {
-constexpr float kEffectVolume = 0.6f;
-}
-
-// Until the timer service is connected, timers are delayed calls of their owner, which the game
-// core keeps alive for the whole run.
 int startGameTimer(engine::Component& owner, float start, float interval, TimerFn fn) {
-    auto id = std::make_shared<int>(0);
-    auto call = [id, fn = std::move(fn)] { fn(*id); };
-    *id = interval > 0 ? owner.invokeRepeating(start, interval, call) : owner.invoke(start, call);
-    return *id;
+    auto& timers = timerManager::GetInstance(owner.world());
+    auto call = [fn = std::move(fn)](std::int32_t id, const engine::MessageArg&) { fn(id); };
+    return interval > 0 ? timers.addTimer(start, interval, call) : timers.addTimer(start, call);
 }
 
 void cancelGameTimer(engine::Component& owner, int timerId) {
-    if (timerId != 0) owner.cancelInvoke(timerId);
+    if (timerId != 0) timerManager::GetInstance(owner.world()).cancelTimer(timerId);
 }
 
 void playSoundEffect(engine::World& world, const std::string& clip) {
-    if (!world.audio() || !world.resources().exists(clip, {".wav", ".ogg"})) return;
-    if (auto file = world.resources().audio(clip)) world.audio()->play(*file, false, kEffectVolume);
+    if (audioManager* audio = audioManager::GetInstance(world)) audio->PlaySoundEffect(clip);
 }
 
 void playButtonSound(engine::World& world) {
@@ -39,16 +32,7 @@ void playButtonSound(engine::World& world) {
 }
 
 void addClickMessage(engine::Node& watched, engine::Node& receiver, const std::string& message) {
-    auto* button = watched.get<engine::Button>();
-    if (!button) {
-        watched.world().log().warn("no button on '", watched.path(), "' to send '", message,
-                                   "' from");
-        return;
-    }
-    button->onClick.clear();
-    button->onClick.add([w = engine::NodeRef(&watched), r = engine::NodeRef(&receiver), message] {
-        if (w && r) r->sendMessage(message, w.get());
-    });
+    EventInterface::AddOnEvent(&watched, &receiver, message, "onClick");
 }
 
 bool levelSceneManagerExists(engine::World&) {

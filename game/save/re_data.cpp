@@ -3,7 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/core/audio_manager.h"
+#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/save/sqlite_tt.h"
 
@@ -11,10 +11,6 @@ namespace game {
 
 namespace {
 constexpr int kResetTitleId = 36, kRestartTitleId = 8;
-
-void playButtonSound(engine::World& w) {
-    if (audioManager* a = audioManager::GetInstance(w)) a->PlaySoundEffect("music/btnCommon");
-}
 
 void showHomePanel(engine::World&) {
     // The home panel comes with the home screen; until then there is nothing to show again.
@@ -38,10 +34,12 @@ void reData::clearAllData(engine::World& world) {
     }
     p.deleteKey("curLevel");
     p.deleteKey("curPassLevel");
-    for (int i = 1; i <= 7; ++i) p.deleteKey("g1_blq_" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i)
+        p.deleteKey("g1_blq_" + std::to_string(i));
     gm.deleAllEvent();
     SqlFacade& db = SQLManager::GetInstance(world).db();
-    for (int c = 1; c <= maxLevel; ++c) db.DeleAll();
+    for (int c = 1; c <= maxLevel; ++c)
+        db.DeleAll();
 }
 
 void reData::onEnable() {
