@@ -15,6 +15,7 @@
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
 #include "game/level/new_event_interface.h"
+#include "game/level/scene_panel_common.h"
 #include "game/level/sc_click_effivt.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
@@ -61,6 +62,9 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<btnClick_c>("btnClick_c");
     r.add<sc_clickEffivt>("sc_clickEffivt");
     r.add<clickEffect>("clickEffect");
+
+    // Scene panels and container panels.
+    r.add<scenePanel_common>("scenePanel_common");
 }
 
 }  // namespace game
