@@ -14,7 +14,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wqy-microhei xvfb xauth
+    fonts-wqy-microhei xvfb xauth python3-pil
 )
 
 install_missing() {

@@ -1,11 +1,12 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/frontend/demo_button.h"
 
 namespace game {
 
 void registerComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<DemoButton>("DemoButton");
 }
 
 }  // namespace game
