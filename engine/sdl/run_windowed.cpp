@@ -167,15 +167,18 @@ class WindowLoop {
 
 }  // namespace
 
-int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& driver) {
+int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& script) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SdlLibraries libraries(runtime.log(), true);
     if (!libraries.ok()) return 1;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy")
+        runtime.log().warn("video driver '", driver, "': the window is not shown anywhere");
     Window window(options.window, runtime.resources(), runtime.log());
     if (!window.ok()) return 1;
     WindowLoop loop(runtime, options, window);
-    return driver ? loop.driven(driver) : loop.interactive();
+    return script ? loop.driven(script) : loop.interactive();
 }
 
 }  // namespace engine::sdl

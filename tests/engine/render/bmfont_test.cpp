@@ -82,6 +82,11 @@ struct BadCase {
     const char* diagnostic;
 };
 
+// Names the case in test listings instead of a byte dump.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BmFontBadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BmFontBadInput, ReportsAndGoesOn) {

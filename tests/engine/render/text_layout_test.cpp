@@ -39,6 +39,11 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
+// Names the case in test listings instead of a byte dump.
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(TextWrap, BreaksLines) {

@@ -17,6 +17,11 @@ struct SpanCase {
     std::vector<TextSpan> expected;
 };
 
+// Names the case in test listings instead of a byte dump.
+void PrintTo(const SpanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RichTextSpans : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(RichTextSpans, SplitsIntoColouredSpans) {
