@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/sdl/outline_ring.h"
 
 namespace engine::sdl {
 
@@ -35,21 +36,16 @@ const PictureCache::Picture* PictureCache::get(const std::string& file) {
     return &p;
 }
 
-SDL_Texture* PictureCache::silhouette(const std::string& file) {
-    const Picture* known = get(file);
-    if (!known) return nullptr;
-    Picture& p = pictures_[file];
-    if (p.silhouette) return p.silhouette.get();
+SDL_Texture* PictureCache::ring(const std::string& file, int radius) {
+    auto key = std::make_pair(file, radius);
+    if (auto it = rings_.find(key); it != rings_.end()) return it->second.get();
+    TexturePtr& t = rings_[key];
+    if (!get(file)) return nullptr;
     SurfacePtr s = toRgba(IMG_Load(file.c_str()));
     if (!s) return nullptr;
-    auto* px = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* q = px + std::ptrdiff_t(y) * s->pitch + x * 4;
-            q[0] = q[1] = q[2] = 255;
-        }
-    p.silhouette = upload(s.get());
-    return p.silhouette.get();
+    SurfacePtr r = outlineRing(s.get(), radius);
+    if (r) t = upload(r.get());
+    return t.get();
 }
 
 }  // namespace engine::sdl

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/sdl/surface.h"
 
@@ -19,16 +21,20 @@ class PictureCache {
   public:
     struct Picture {
         TexturePtr texture;
-        TexturePtr silhouette;  // the same alpha in white, for outlines; made on demand
         int width = 0, height = 0;
     };
 
     PictureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
 
     const Picture* get(const std::string& file);
-    SDL_Texture* silhouette(const std::string& file);
+    // A white ring `radius` texels wide around the picture's shape, as large as the picture plus
+    // the radius on every side; made on first use.
+    SDL_Texture* ring(const std::string& file, int radius);
     std::size_t decoded() const { return decoded_; }
-    void clear() { pictures_.clear(); }
+    void clear() {
+        rings_.clear();
+        pictures_.clear();
+    }
 
   private:
     TexturePtr upload(SDL_Surface* rgba);
@@ -36,6 +42,7 @@ class PictureCache {
     SDL_Renderer* renderer_;
     Log& log_;
     std::unordered_map<std::string, Picture> pictures_;
+    std::map<std::pair<std::string, int>, TexturePtr> rings_;
     std::size_t decoded_ = 0;
 };
 

@@ -12,6 +12,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kAxisEpsilon = 1e-4f;
+constexpr int kMaxOutlineTexels = 64;
 
 Uint8 channel(float f) {
     return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
@@ -131,7 +132,7 @@ void Renderer::drawItem(const DrawLayer& layer, const DrawItem& item, const Affi
                 drawQuad(p->texture.get(), m, item.area, item.uv, item.color);
             break;
         case DrawKind::Outline:
-            drawOutline(item, m, pixelsPerUnit);
+            drawOutline(item, m);
             break;
         case DrawKind::Text:
             if (item.text < layer.texts.size())
@@ -163,22 +164,24 @@ void Renderer::drawText(const TextItem& text, const DrawItem& item, const Affine
     }
 }
 
-void Renderer::drawOutline(const DrawItem& item, const Affine& m, float pixelsPerUnit) {
+void Renderer::drawOutline(const DrawItem& item, const Affine& m) {
     if (item.picture.empty()) {
         float w = item.outlineWidth;
         Rect grown{item.area.x - w, item.area.y - w, item.area.w + 2 * w, item.area.h + 2 * w};
         drawQuad(nullptr, m, grown, item.uv, item.color);
         return;
     }
-    SDL_Texture* silhouette = pictures_.silhouette(item.picture);
-    if (!silhouette) return;
-    // The picture's shape, pushed out in eight directions, reads as a ring around it.
-    float r = item.outlineWidth * pixelsPerUnit;
-    for (int i = 0; i < 8; ++i) {
-        float angle = float(i) * 45 * kDegToRad;
-        Affine shift{1, 0, 0, 1, r * std::cos(angle), r * std::sin(angle)};
-        drawQuad(silhouette, shift * m, item.area, item.uv, item.color);
-    }
+    const auto* picture = pictures_.get(item.picture);
+    if (!picture || item.area.w <= 0 || item.area.h <= 0) return;
+    // The ring is made in the picture's texels; size it so it is outlineWidth local units wide.
+    float texelX = item.area.w / float(picture->width),
+          texelY = item.area.h / float(picture->height);
+    int radius = std::clamp(int(std::lround(item.outlineWidth / texelX)), 1, kMaxOutlineTexels);
+    SDL_Texture* ring = pictures_.ring(item.picture, radius);
+    if (!ring) return;
+    float gx = float(radius) * texelX, gy = float(radius) * texelY;
+    Rect grown{item.area.x - gx, item.area.y - gy, item.area.w + 2 * gx, item.area.h + 2 * gy};
+    drawQuad(ring, m, grown, {0, 0, 1, 1}, item.color);
 }
 
 void Renderer::drawQuad(SDL_Texture* texture, const Affine& m, const Rect& area, const Rect& uv,

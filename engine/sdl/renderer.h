@@ -53,7 +53,7 @@ class Renderer {
     void drawItem(const DrawLayer& layer, const DrawItem& item, const Affine& toPixels,
                   float pixelsPerUnit);
     void drawText(const TextItem& text, const DrawItem& item, const Affine& m, float pixelsPerUnit);
-    void drawOutline(const DrawItem& item, const Affine& m, float pixelsPerUnit);
+    void drawOutline(const DrawItem& item, const Affine& m);
     void drawQuad(SDL_Texture* texture, const Affine& m, const Rect& area, const Rect& uv,
                   Color color);
     bool applyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& viewport);

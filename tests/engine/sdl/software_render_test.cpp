@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/render/font_locator.h"
+#include "engine/sdl/outline_ring.h"
 #include "engine/sdl/sdl_libraries.h"
 #include "engine/sdl/software_target.h"
 #include "engine/ui/outline.h"
@@ -341,6 +342,27 @@ TEST(SoftwareRender, ADamagedPictureIsReportedAndSkipped) {
     d.draw();
     EXPECT_EQ(d.log.count("cannot decode picture"), 1u);
     EXPECT_TRUE(near(d.at({300, 0}), 0, 255, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutlineRing, SurroundsTheShapeAndLeavesItClear) {
+    engine::sdl::SurfacePtr square = engine::sdl::makeRgbaSurface(20, 20);
+    SDL_Rect opaque{5, 5, 10, 10};
+    SDL_FillRect(square.get(), &opaque, SDL_MapRGBA(square->format, 10, 20, 30, 255));
+    engine::sdl::SurfacePtr ring = engine::sdl::outlineRing(square.get(), 3);
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->w, 26);
+    EXPECT_EQ(ring->h, 26);
+    auto alpha = [&](int x, int y) { return engine::sdl::pixelAt(ring.get(), x + 3, y + 3).a; };
+    EXPECT_EQ(alpha(10, 10), 0);   // the shape itself
+    EXPECT_EQ(alpha(4, 10), 255);  // just left of it
+    EXPECT_EQ(alpha(2, 10), 255);  // three pixels out
+    EXPECT_EQ(alpha(1, 10), 0);    // four pixels out
+    EXPECT_EQ(alpha(2, 2), 0);     // a disc, not a square: the corner stays clear
+    EXPECT_EQ(engine::sdl::pixelAt(ring.get(), 4 + 3, 10 + 3).r, 255);
 }
 
 }  // namespace
