@@ -61,10 +61,15 @@ class WindowLoop {
             runtime_.step(frameTime(start));
             bool last = options_.frames > 0 && frame >= options_.frames;
             if (!show(last ? options_.screenshot : "")) return 1;
-            if (last) break;
+            if (last) return 0;
             pace(start);
         }
-        return 0;
+        // Closed or quit before a frame count was reached: the last frame is what was on screen.
+        if (options_.screenshot.empty()) return 0;
+        std::string error;
+        if (screenshot(options_.screenshot, error)) return 0;
+        runtime_.log().error("screenshot ", options_.screenshot, ": ", error);
+        return 1;
     }
 
     int driven(const WindowDriver& driver) {
@@ -148,6 +153,7 @@ class WindowLoop {
         window_.renderer().draw(runtime_.world());
         bool ok = window_.savePng(file, error);
         window_.present();
+        if (ok) runtime_.log().info("screenshot ", file);
         return ok;
     }
 
