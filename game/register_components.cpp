@@ -11,6 +11,7 @@
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
 #include "game/data/table_readers.h"
+#include "game/frontend/demo_button.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -18,8 +19,8 @@
 #include "game/level/sc_click_effivt.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
-#include "game/save/wr_text.h"
 #include "game/save/sqlite_tt.h"
+#include "game/save/wr_text.h"
 
 namespace game {
 
@@ -61,6 +62,9 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<btnClick_c>("btnClick_c");
     r.add<sc_clickEffivt>("sc_clickEffivt");
     r.add<clickEffect>("clickEffect");
+
+    // Front end.
+    r.add<DemoButton>("DemoButton");
 }
 
 }  // namespace game
