@@ -40,6 +40,9 @@ int playScript(engine::Runtime& runtime, const std::string& file, float frameTim
 engine::sdl::RendererOptions rendererOptions(const CommandLine& cl) {
     engine::sdl::RendererOptions o;
     o.font = cl.font;
+    // The game's bitmap fonts are laid out as its run-time font builder does: every glyph starts
+    // at the line top.
+    o.bitmapFontsIgnoreYOffset = true;
     return o;
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/start_case_button.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
+#include "game/data/my_font.h"
 #include "game/data/table_readers.h"
 #include "game/frontend/demo_button.h"
 #include "game/level/btn_click.h"
@@ -46,6 +47,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<seleInfos>("seleInfos");
     r.add<talkInfos>("talkInfos");
     r.add<langue_change>("langue_change");
+    r.add<MyFont>("MyFont");
 
     // Saved progress.
     r.add<GameInfoDataManager>("GameInfoDataManager");
