@@ -10,7 +10,9 @@
 #include "game/core/start_case_button.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
+#include "game/data/my_font.h"
 #include "game/data/table_readers.h"
+#include "game/frontend/demo_button.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -19,8 +21,8 @@
 #include "game/level/sc_click_effivt.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
-#include "game/save/wr_text.h"
 #include "game/save/sqlite_tt.h"
+#include "game/save/wr_text.h"
 
 namespace game {
 
@@ -46,6 +48,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<seleInfos>("seleInfos");
     r.add<talkInfos>("talkInfos");
     r.add<langue_change>("langue_change");
+    r.add<MyFont>("MyFont");
 
     // Saved progress.
     r.add<GameInfoDataManager>("GameInfoDataManager");
@@ -65,6 +68,9 @@ void registerComponents(engine::ComponentRegistry& r) {
 
     // Scene panels and container panels.
     r.add<scenePanel_common>("scenePanel_common");
+
+    // Front end.
+    r.add<DemoButton>("DemoButton");
 }
 
 }  // namespace game
