@@ -87,10 +87,10 @@ class ScenePanelTest : public ::testing::Test {
         for (int n = 1; n <= 21; ++n)
             writePanel("s4_guizi" + std::to_string(n));
         writePanel("custom");
-        fs::create_directories(content.path() + "/music");
+        fs::create_directories(content.str() + "/music");
         for (const char* clip : {"btnCommon", "openDoor"})
             fs::copy_file(SLEUTH_TEST_DATA_DIR "/audio/beep.wav",
-                          content.path() + "/music/" + clip + ".wav");
+                          content.str() + "/music/" + clip + ".wav");
     }
 
     void writeJson(const std::string& path, const json& j) {
@@ -110,8 +110,8 @@ class ScenePanelTest : public ::testing::Test {
     void boot() {
         game.reset();
         test_support::TestGame::Options o;
-        o.contentDir = content.path();
-        o.dataDir = data.path();
+        o.contentDir = content.str();
+        o.dataDir = data.str();
         o.registerComponents = game::registerComponents;
         o.headlessAudio = true;
         game = std::make_unique<test_support::TestGame>(o);
@@ -145,8 +145,8 @@ class ScenePanelTest : public ::testing::Test {
         return result.ok;
     }
 
-    test_support::TempDir content;
-    test_support::TempDir data;
+    test_support::TempFolder content;
+    test_support::TempFolder data;
     std::unique_ptr<test_support::TestGame> game;
 };
 
