@@ -13,6 +13,8 @@
 #include "game/data/my_font.h"
 #include "game/data/table_readers.h"
 #include "game/frontend/demo_button.h"
+#include "game/interact/event_guizi_contl.h"
+#include "game/interact/guizi_contl.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -68,6 +70,8 @@ void registerComponents(engine::ComponentRegistry& r) {
 
     // Scene panels and container panels.
     r.add<scenePanel_common>("scenePanel_common");
+    r.add<guiziContl>("guiziContl");
+    r.add<Event_guiziContl>("Event_guiziContl");
 
     // Front end.
     r.add<DemoButton>("DemoButton");

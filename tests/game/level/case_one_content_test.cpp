@@ -26,7 +26,7 @@ using json = nlohmann::json;
 // branch yet. While a type is missing from the registry its "unknown component type" diagnostic
 // is tolerated (and its fields go unchecked); once registered, it is checked like any other.
 const std::set<std::string> kAwaitedTypes = {"GetItem_op", "putItem_op", "open_guizi",
-                                             "canOpen_closeGuiziRoot", "guiziContl"};
+                                             "canOpen_closeGuiziRoot"};
 
 const fs::path kScenes = fs::path(SLEUTH_CONTENT_DIR) / "game1" / "scene";
 
