@@ -32,7 +32,7 @@ void setShown(const engine::NodeRef& n, bool shown) {
     if (n) n->setActive(shown);
 }
 
-void setLabel(const engine::NodeRef& n, const std::string& value) {
+void setLabel(engine::Node* n, const std::string& value) {
     if (auto* text = n ? n->get<engine::Text>() : nullptr) text->setText(value);
 }
 }  // namespace
@@ -68,12 +68,11 @@ void uiManager::awake() {
     statics(world()).instance = this;
     isShowSetting = true;
     itemCount = 0;
-    showTime = 8.5f;
+    showTime = kMenuClockAtStart;
     findChildren();
     registerButtons();
     GameManager& core = GameManager::GetInstance(world());
-    if (engine::Node* goldText = Gold ? Gold->find("Text") : nullptr)
-        setLabel(engine::NodeRef(goldText), "X" + std::to_string(core.getGoldCount()));
+    if (Gold) setLabel(Gold->find("Text"), "X" + std::to_string(core.getGoldCount()));
     int level = GameManager::statics(world()).cur_level;
     if (level == 0) {
         for (auto* n : {&setting_btn, &root, &root2, &btn_help, &vedio_btn})
@@ -286,12 +285,12 @@ void uiManager::getGolds() {
 }
 
 void uiManager::upDataTipsShow() {
-    setLabel(showTipsCount, std::to_string(GameManager::GetInstance(world()).getTipsCount()));
+    setLabel(showTipsCount.get(), std::to_string(GameManager::GetInstance(world()).getTipsCount()));
 }
 
 void uiManager::upDatabuyPageShow() {
     auto count = GameManager::GetInstance(world()).buyPageCount.size();
-    setLabel(showBuyPageCountText, std::to_string(count));
+    setLabel(showBuyPageCountText.get(), std::to_string(count));
 }
 
 }  // namespace game

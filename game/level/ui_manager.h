@@ -32,6 +32,7 @@ class uiManager : public engine::Component {
     static constexpr float kListPadding = 10;
     static constexpr float kShortListHeight = 574;
     static constexpr float kMenuFoldSeconds = 10;
+    static constexpr float kMenuClockAtStart = 8.5f;  // so the menus fold 1.5 s into the case
 
     // Null when no in-game UI exists.
     static uiManager* instance(engine::World& world);
@@ -84,9 +85,9 @@ class uiManager : public engine::Component {
         showOBJ15, showOBJ16, commonOBJ1, commonOBJ2, commonOBJ3, commonOBJ4;
 
     bool isShowSetting = true;
-    float showTime = 8.5f;  // the menus fold at kMenuFoldSeconds, 1.5 s into the case
-    int nowTime = 0;        // video button: seconds counted up to showing it
-    int nowHideTime = 0;    // video button: seconds counted up to hiding it
+    float showTime = kMenuClockAtStart;
+    int nowTime = 0;      // video button: seconds counted up to showing it
+    int nowHideTime = 0;  // video button: seconds counted up to hiding it
     engine::NodeRef getGoldPanel;
 
   private:
