@@ -10,7 +10,9 @@
 #include "game/core/start_case_button.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
+#include "game/data/my_font.h"
 #include "game/data/table_readers.h"
+#include "game/frontend/demo_button.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -21,8 +23,8 @@
 #include "game/level/ui_manager.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
-#include "game/save/wr_text.h"
 #include "game/save/sqlite_tt.h"
+#include "game/save/wr_text.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<seleInfos>("seleInfos");
     r.add<talkInfos>("talkInfos");
     r.add<langue_change>("langue_change");
+    r.add<MyFont>("MyFont");
 
     // Saved progress.
     r.add<GameInfoDataManager>("GameInfoDataManager");
@@ -69,6 +72,9 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<gameSceneManager>("gameSceneManager");
     r.add<uiManager>("uiManager");
     r.add<itemShow>("itemShow");
+
+    // Front end.
+    r.add<DemoButton>("DemoButton");
 }
 
 }  // namespace game
