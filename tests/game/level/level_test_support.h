@@ -58,10 +58,10 @@ class LevelContent {
         fs::copy(fs::path(SLEUTH_TEST_DATA_DIR) / "level", here,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    const std::string& path() const { return dir_.path(); }
+    std::string path() const { return dir_.str(); }
 
   private:
-    test_support::TempDir dir_;
+    test_support::TempFolder dir_;
 };
 
 inline constexpr const char* kPageRoot = "Canvas_scene/PanelRoot";
