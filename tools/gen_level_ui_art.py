@@ -197,15 +197,15 @@ def icon_look():
 
 
 def fold_bar():
-    c = Canvas(100, 36)
-    c.rounded(0, 0, 100, 36, 16, WOOD, WOOD_DARK, 3)
-    c.line([(42, 8), (58, 18), (42, 28)], PAPER, 5)
+    c = Canvas(86, 36)
+    c.rounded(0, 0, 86, 36, 16, WOOD, WOOD_DARK, 3)
+    c.line([(35, 8), (51, 18), (35, 28)], PAPER, 5)
     return c
 
 
 def bar_background():
-    c = Canvas(124, 630)
-    c.rounded(0, 0, 124, 630, 20, BAR, BAR_EDGE, 3)
+    c = Canvas(110, 630)
+    c.rounded(0, 0, 110, 630, 20, BAR, BAR_EDGE, 3)
     return c
 
 
