@@ -18,9 +18,12 @@
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
+#include "game/level/game_scene_manager.h"
+#include "game/level/item_show.h"
 #include "game/level/new_event_interface.h"
 #include "game/level/scene_panel_common.h"
 #include "game/level/sc_click_effivt.h"
+#include "game/level/ui_manager.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
 #include "game/save/sqlite_tt.h"
@@ -67,6 +70,11 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<btnClick_c>("btnClick_c");
     r.add<sc_clickEffivt>("sc_clickEffivt");
     r.add<clickEffect>("clickEffect");
+
+    // Level scene manager and in-game UI.
+    r.add<gameSceneManager>("gameSceneManager");
+    r.add<uiManager>("uiManager");
+    r.add<itemShow>("itemShow");
 
     // Scene panels and container panels.
     r.add<scenePanel_common>("scenePanel_common");

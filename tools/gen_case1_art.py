@@ -353,13 +353,6 @@ def icon_guest_book():
     return c
 
 
-def icon_default():
-    c = Canvas(96, 96)
-    c.rect(0, 0, 70, 70, (246, 238, 220), (120, 92, 60), 4, radius=12)
-    c.label(0, 0, "?", 44, (120, 92, 60))
-    return c
-
-
 def hint_key():
     return hint_bubble(lambda c: key_shape(c, -8, 6, 1.0, (255, 250, 236, 235)))
 
@@ -387,7 +380,6 @@ PICTURES = {
     "game1/art/hint_guestbook": hint_guest_book,
     "item1/g1_key": icon_key,
     "item1/g1_guestbook": icon_guest_book,
-    "item1/default": icon_default,
 }
 
 
