@@ -1,8 +1,7 @@
 #pragma once
 
-// What the scene and container panels need from the level scene manager, which is built
-// elsewhere. Each is one free function so that connecting the real manager changes only
-// panel_links.cpp.
+// What the scene and container panels need from the level scene manager of the game scene, one
+// free function each, so that they also work (or say why not) where no game scene is loaded.
 
 #include <string>
 
@@ -13,7 +12,7 @@ class World;
 
 namespace game {
 
-// The global-object registry: a later registration under the same name replaces the earlier one.
+// The level scene manager's global-object registry; without a manager nothing is registered.
 void registerLevelObject(engine::World& world, const std::string& name, engine::Node& object);
 // Null when the name was never registered or its object is gone.
 engine::Node* findLevelObject(engine::World& world, const std::string& name);

@@ -28,7 +28,8 @@ TEST_F(GameCore, AFreshInstallReadsTheStartingValues) {
     EXPECT_EQ(gm().getTipsCount(), 3);
     EXPECT_EQ(GameManager::GetCurLevel(game.world()), 1);
     EXPECT_EQ(GameManager::GetCurScene(game.world()), 27);
-    EXPECT_EQ(GameManager::GetCurSceneTX(game.world()), "");
+    // Entering the game scene has shown case 1's start scene.
+    EXPECT_EQ(GameManager::GetCurSceneTX(game.world()), "scene27");
     EXPECT_EQ(GameManager::GetLevelState(game.world(), 2), 0);
     EXPECT_TRUE(gm().GetFristTips(1));
     EXPECT_FALSE(gm().GetFristTips(2));
@@ -156,7 +157,7 @@ TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
     GameManager::SetCurSceneTX(w, "s3_guizi1");
     EXPECT_EQ(prefs().getInt("curScene_3"), 5);
     EXPECT_EQ(prefs().getString("curSceneTX_3"), "s3_guizi1");
-    EXPECT_FALSE(prefs().hasKey("curScene_1"));
+    EXPECT_EQ(prefs().getInt("curScene_1"), 27);  // from entering the game scene, not from above
 }
 
 TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {

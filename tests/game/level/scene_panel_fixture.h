@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
+#include "game/level/game_scene_manager.h"
 #include "game/level/panel_links.h"
 #include "game/level/scene_panel_common.h"
 #include "game/register_components.h"
@@ -116,7 +117,13 @@ class ScenePanelTest : public ::testing::Test {
         o.headlessAudio = true;
         game = std::make_unique<test_support::TestGame>(o);
         ASSERT_TRUE(world().loadSceneNow("stage"));
-        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
+        auto& core = game::GameManager::statics(world());
+        core.MoreGameURL = "http://127.0.0.1:9";
+        // A level scene manager that opens no scene panel by itself (as at the home marker), so
+        // each test shows the panels it needs.
+        core.cur_level = game::GameManager::kHomeMarker;
+        world().createNode("level")->add<game::gameSceneManager>();
+        core.cur_level = 1;
         game->frames(1);
     }
 
