@@ -126,45 +126,45 @@ def lobby():
     for i in range(-7, 8):
         c.line([(i * 110, -181), (i * 160, -375)], FLOOR_LINE, 3)
     c.rect(0, -186, 1334, 14, SKIRT)
-    # Door 12, left: rect (-470, -10, 200, 380).
-    c.rect(-470, -10, 216, 392, WOOD_DARK)
-    c.rect(-470, -10, 200, 380, WOOD, WOOD_DARK, 4)
-    c.rect(-470, 60, 150, 150, WOOD_LIGHT, WOOD_DARK, 3)
-    c.rect(-470, -110, 150, 130, WOOD_LIGHT, WOOD_DARK, 3)
-    c.rect(-470, 150, 64, 40, PAPER, BRASS_DARK, 3, radius=6)
-    c.label(-470, 150, "12", 28, INK)
-    c.ellipse(-395, -20, 22, 22, BRASS, BRASS_DARK, 2)
+    # Door 12, left: rect (-420, -10, 200, 380).
+    c.rect(-420, -10, 216, 392, WOOD_DARK)
+    c.rect(-420, -10, 200, 380, WOOD, WOOD_DARK, 4)
+    c.rect(-420, 60, 150, 150, WOOD_LIGHT, WOOD_DARK, 3)
+    c.rect(-420, -110, 150, 130, WOOD_LIGHT, WOOD_DARK, 3)
+    c.rect(-420, 150, 64, 40, PAPER, BRASS_DARK, 3, radius=6)
+    c.label(-420, 150, "12", 28, INK)
+    c.ellipse(-345, -20, 22, 22, BRASS, BRASS_DARK, 2)
     # Key board on the wall, one hook empty.
-    c.rect(-170, 150, 170, 120, WOOD_DARK, radius=6)
-    for i in range(4):
-        x = -230 + i * 40
-        c.ellipse(x, 180, 10, 10, BRASS)
-        if i != 2:
-            key_shape(c, x + 2, 140, 0.5, WOOD_DARK)
-    c.label(-170, 225, "KEYS", 20, INK)
-    # Reception sign and desk: desk rect (0, -90, 520, 220).
-    c.rect(60, 250, 420, 64, PAPER, WOOD_DARK, 4, radius=10)
-    c.label(60, 250, "RECEPTION", 34, INK)
-    c.rect(60, 16, 560, 26, WOOD_DARK)
-    c.rect(60, -90, 520, 200, WOOD, WOOD_DARK, 4)
-    for x in (-110, 60, 230):
-        c.rect(x, -95, 150, 140, WOOD_LIGHT, WOOD_DARK, 3)
-    c.ellipse(200, 46, 56, 34, BRASS, BRASS_DARK, 3)       # the bell
-    c.rect(200, 32, 70, 10, BRASS_DARK)
-    c.rect(-110, 44, 90, 30, (92, 70, 50))                 # the empty book stand
-    # Front doors, right: rect (470, -10, 240, 380).
-    c.rect(470, -10, 256, 392, WOOD_DARK)
-    for dx in (-60, 60):
-        c.rect(470 + dx, -10, 118, 380, WOOD, WOOD_DARK, 4)
-        storm_glass(c, 470 + dx, 70, 78, 170)
-    c.rect(470, -40, 160, 26, (70, 70, 76), (40, 40, 44), 3)  # the bolt
-    c.rect(470, 215, 140, 44, (40, 110, 60), (20, 60, 30), 3, radius=6)
-    c.label(470, 215, "EXIT", 26, (236, 244, 236))
+    c.rect(-230, 110, 150, 110, WOOD_DARK, radius=6)
+    for i in range(3):
+        x = -270 + i * 40
+        c.ellipse(x, 140, 10, 10, BRASS)
+        if i != 1:
+            key_shape(c, x + 2, 100, 0.5, WOOD_DARK)
+    c.label(-230, 182, "KEYS", 20, INK)
+    # Reception sign and desk: desk rect (-20, -80, 500, 240).
+    c.rect(-20, 250, 420, 64, PAPER, WOOD_DARK, 4, radius=10)
+    c.label(-20, 250, "RECEPTION", 34, INK)
+    c.rect(-20, 16, 480, 26, WOOD_DARK)
+    c.rect(-20, -90, 460, 200, WOOD, WOOD_DARK, 4)
+    for x in (-165, -20, 125):
+        c.rect(x, -95, 130, 140, WOOD_LIGHT, WOOD_DARK, 3)
+    c.ellipse(120, 46, 56, 34, BRASS, BRASS_DARK, 3)       # the bell
+    c.rect(120, 32, 70, 10, BRASS_DARK)
+    c.rect(-160, 44, 90, 30, (92, 70, 50))                 # the empty book stand
+    # Front doors, right of the desk and clear of the inventory bar: rect (345, -10, 220, 380).
+    c.rect(345, -10, 236, 392, WOOD_DARK)
+    for dx in (-55, 55):
+        c.rect(345 + dx, -10, 108, 380, WOOD, WOOD_DARK, 4)
+        storm_glass(c, 345 + dx, 70, 70, 170)
+    c.rect(345, -40, 150, 26, (70, 70, 76), (40, 40, 44), 3)  # the bolt
+    c.rect(345, 215, 140, 44, (40, 110, 60), (20, 60, 30), 3, radius=6)
+    c.label(345, 215, "EXIT", 26, (236, 244, 236))
     return c
 
 
 def lobby_door12_open():
-    """Door 12 standing open: rect (-470, -10, 200, 380) in the lobby."""
+    """Door 12 standing open: rect (-420, -10, 200, 380) in the lobby."""
     c = Canvas(200, 380)
     c.rect(0, 0, 200, 380, NIGHT)
     c.rect(-30, -80, 120, 160, (40, 36, 46))                # a bed's end in the dark
@@ -173,12 +173,12 @@ def lobby_door12_open():
 
 
 def lobby_frontdoor_open():
-    """The front doors thrown open on the storm: rect (470, -10, 240, 380) in the lobby."""
-    c = Canvas(240, 380)
-    storm_glass(c, 0, 0, 240, 380)
-    c.rect(0, -165, 240, 50, (70, 80, 96))
-    c.polygon([(-120, 190), (-96, 175), (-96, -175), (-120, -190)], WOOD, WOOD_DARK)
-    c.polygon([(120, 190), (96, 175), (96, -175), (120, -190)], WOOD, WOOD_DARK)
+    """The front doors thrown open on the storm: rect (345, -10, 220, 380) in the lobby."""
+    c = Canvas(220, 380)
+    storm_glass(c, 0, 0, 220, 380)
+    c.rect(0, -165, 220, 50, (70, 80, 96))
+    c.polygon([(-110, 190), (-86, 175), (-86, -175), (-110, -190)], WOOD, WOOD_DARK)
+    c.polygon([(110, 190), (86, 175), (86, -175), (110, -190)], WOOD, WOOD_DARK)
     return c
 
 
@@ -191,25 +191,25 @@ def room12():
     c.rect(-60, 300, 220, 56, PAPER, WOOD_DARK, 4, radius=10)
     c.label(-60, 300, "ROOM 12", 30, INK)
     # Window on the storm.
-    c.rect(-330, 120, 280, 220, WOOD_DARK)
-    storm_glass(c, -330, 120, 250, 190)
-    c.line([(-330, 215), (-330, 25)], WOOD_DARK, 8)
-    c.line([(-455, 120), (-205, 120)], WOOD_DARK, 8)
+    c.rect(-300, 120, 280, 220, WOOD_DARK)
+    storm_glass(c, -300, 120, 250, 190)
+    c.line([(-300, 215), (-300, 25)], WOOD_DARK, 8)
+    c.line([(-425, 120), (-175, 120)], WOOD_DARK, 8)
     # Bed.
-    c.rect(-250, -150, 460, 150, (170, 60, 60), (110, 40, 40), 4, radius=12)
-    c.rect(-440, -90, 80, 200, WOOD_DARK, radius=8)
-    c.rect(-380, -110, 90, 50, PAPER, radius=10)
-    # Wardrobe, right: rect (330, 0, 300, 440).
-    c.rect(330, 0, 300, 440, WOOD, WOOD_DARK, 5)
+    c.rect(-200, -150, 440, 150, (170, 60, 60), (110, 40, 40), 4, radius=12)
+    c.rect(-380, -90, 80, 200, WOOD_DARK, radius=8)
+    c.rect(-320, -110, 90, 50, PAPER, radius=10)
+    # Wardrobe, clear of the inventory bar: rect (250, 0, 300, 440).
+    c.rect(250, 0, 300, 440, WOOD, WOOD_DARK, 5)
     for dx in (-72, 72):
-        c.rect(330 + dx, -10, 132, 380, WOOD_LIGHT, WOOD_DARK, 3)
-    c.rect(315, -10, 10, 50, BRASS)
-    c.rect(345, -10, 10, 50, BRASS)
+        c.rect(250 + dx, -10, 132, 380, WOOD_LIGHT, WOOD_DARK, 3)
+    c.rect(235, -10, 10, 50, BRASS)
+    c.rect(265, -10, 10, 50, BRASS)
     return c
 
 
 def room12_wardrobe_open():
-    """The wardrobe open: rect (330, 0, 300, 440) in room 12; the book sits at (0, 40)."""
+    """The wardrobe open: rect (250, 0, 300, 440) in room 12; the book sits at (0, 40)."""
     c = Canvas(300, 440)
     c.rect(0, 0, 300, 440, WOOD_DARK)
     c.rect(0, -10, 236, 380, (70, 46, 30))
