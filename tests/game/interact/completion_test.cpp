@@ -209,7 +209,6 @@ class AutoClose : public InteractTest {
         level->eventPanels.push_back(panel->find("eventPanel"));
     }
     baseGuizi& box(const std::string& path) { return *panel->find(path)->get<baseGuizi>(); }
-    long count(const std::string& line) { return std::count(lines().begin(), lines().end(), line); }
     engine::Node* panel = nullptr;
 };
 

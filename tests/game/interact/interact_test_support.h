@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -154,13 +155,13 @@ inline test_support::TestGame::Options options(const std::string& dataDir = "") 
     return o;
 }
 
-// A game on the test content in scene 4 of case 1, with the fake level play installed and the
-// two canvases of the game scene.
-class InteractTest : public ::testing::Test {
-  protected:
-    explicit InteractTest(std::string dataDir = "") : game(options(dataDir)) {}
+// A game on the test content in scene 4 of case 1, with the two canvases of the game scene and
+// the fake level play once entered; a second session on the same data folder resumes the first.
+class Session {
+  public:
+    explicit Session(const std::string& dataDir = "") : game(options(dataDir)) {}
 
-    void SetUp() override {
+    void enter() {
         ASSERT_TRUE(world().loadSceneNow("panels"));
         game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
         game::GameManager::statics(world()).cur_scene = 4;
@@ -173,7 +174,7 @@ class InteractTest : public ::testing::Test {
     engine::Node* pageRoot() { return world().find("Canvas_scene/PanelRoot"); }
     game::SqlFacade& db() { return game::SQLManager::GetInstance(world()).db(); }
     std::vector<std::string>& lines() { return world().classState<test_support::Journal>().lines; }
-    std::string journalText() { return world().classState<test_support::Journal>().joined(); }
+    long count(const std::string& line) { return std::count(lines().begin(), lines().end(), line); }
 
     // The scene panel "scene4", registered, under the page root.
     engine::Node* addScenePanel(const std::string& name = "scene4", int scene = 4) {
@@ -190,7 +191,7 @@ class InteractTest : public ::testing::Test {
         return panel;
     }
     engine::Node* at(const std::string& path) { return world().find(path); }
-    // A tap through hit testing, as a finger would; the journal keeps what it caused.
+    // A tap through hit testing, as a finger would, on a path below the page root.
     void tap(const std::string& path) {
         auto r = game.tap("Canvas_scene/PanelRoot/" + path);
         ASSERT_TRUE(r.ok) << r.message;
@@ -198,6 +199,11 @@ class InteractTest : public ::testing::Test {
 
     test_support::TestGame game;
     FakeLevelPlay* level = nullptr;
+};
+
+class InteractTest : public ::testing::Test, public Session {
+  protected:
+    void SetUp() override { enter(); }
 };
 
 }  // namespace interact_test

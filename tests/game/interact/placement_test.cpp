@@ -96,7 +96,6 @@ class Placement : public interact_test::InteractTest,
         tap(std::string(GetParam().name) + "(Clone)/" + put.tapPath);
         game.wait(GetParam().settle);
     }
-    long count(const std::string& line) { return std::count(lines().begin(), lines().end(), line); }
     bool& field(const char* name) {
         engine::Fields f;
         target->component(0)->describe(f);

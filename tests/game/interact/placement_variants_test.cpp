@@ -36,7 +36,6 @@ class Variants : public interact_test::InteractTest {
     }
     engine::Node* child(const std::string& path) { return panel->find(path); }
     bool shown(const std::string& path) { return child(path)->activeSelf(); }
-    long count(const std::string& line) { return std::count(lines().begin(), lines().end(), line); }
     bool completed() { return count("scene4:Over2") == 1; }
     void closePanel() {
         world().destroyImmediate(panel);
