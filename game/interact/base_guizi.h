@@ -19,8 +19,10 @@ class SqlFacade;
 // fields set per object in the scene data, its closing, and its saved visibility (OP state).
 // Derived components decide when to complete and call onOpen (or OtherCheck).
 //
-// Lifecycle: "when created" is awake, "each time enabled" onEnable, "each frame" update, "when
-// disabled" onDisable. A derived component that overrides one of these calls the base first.
+// Lifecycle: "when created" is awake, "each time enabled" onEnable, "when first enabled" the
+// first onEnable, "each frame" update, "when disabled" onDisable (also on destruction and scene
+// loads, so linked objects are saved hidden then too). A derived component that overrides one of
+// these calls the base first.
 class baseGuizi : public engine::Component {
   public:
     void describe(engine::Fields& f) override;

@@ -34,6 +34,10 @@ struct Variant {
     void (*watch)(engine::Node& target);  // puts its events into the journal
 };
 
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
+
 template <class T>
 void watchBoth(engine::Node& target) {
     auto* t = target.get<T>();
