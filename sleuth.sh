@@ -46,7 +46,9 @@ case "$cmd" in
     build) build ;;
     test)
         build
-        # Window tests need a display; give them a virtual one when there is none.
+        # Window tests need a display; give them a virtual one when there is none. Sound goes to
+        # SDL's silent driver so a machine without a sound card runs the same tests.
+        export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
         if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
             xvfb-run -a -s "-screen 0 1334x750x24" ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "$@"
         else

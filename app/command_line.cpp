@@ -29,6 +29,8 @@ const char* usage() {
            "  --script FILE         play the steps of FILE, then exit\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --scene NAME          start in scene NAME instead of the boot scene\n"
+           "  --font FILE           TrueType font for texts (default: $SLEUTH_FONT, then a CJK "
+           "font)\n"
            "  --offline | --online  internet reachability override\n"
            "  --size WxH            window size\n"
            "  --quiet               diagnostics to the log file only\n";
@@ -74,6 +76,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             if (!value(c.screenshot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(c.scene)) return std::nullopt;
+        } else if (a == "--font") {
+            if (!value(c.font)) return std::nullopt;
         } else if (a == "--offline" || a == "--online") {
             c.online = a == "--online";
         } else if (a == "--size") {

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string script;
     std::string screenshot;          // written after the last frame
     std::string scene;               // boot scene override
+    std::string font;                // default text font file (else $SLEUTH_FONT, else searched)
     std::optional<bool> online;      // overrides internet reachability
     int width = 1334, height = 750;  // window size
     bool quiet = false;

@@ -7,6 +7,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/template_loader.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -49,7 +50,7 @@ nlohmann::json treeJson(int count, int fanout) {
     return nodes[0];
 }
 
-void BM_FrameStep2000Nodes500Components(benchmark::State& state) {
+void BM_FrameStep2000Nodes500Components100Tweens(benchmark::State& state) {
     auto rt = makeRuntime();
     auto& world = rt->world();
     auto root = engine::buildTree(world, treeJson(2000, 4), "bench");
@@ -58,10 +59,13 @@ void BM_FrameStep2000Nodes500Components(benchmark::State& state) {
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t c = 0; c < all[i]->childCount(); ++c) all.push_back(all[i]->child(c));
     for (int i = 0; i < 500; ++i) all[std::size_t(i) * 4]->add<Spinner>();
+    for (int i = 0; i < 100; ++i)
+        world.tweens().moveX(all[std::size_t(i) * 7 + 1], 300, 2.0f).setLoops(-1);
     for (auto _ : state) rt->step(1.0f / 60);
-    state.SetLabel(std::to_string(all.size()) + " nodes");
+    state.SetLabel(std::to_string(all.size()) + " nodes, " + std::to_string(world.tweens().count()) +
+                   " tweens");
 }
-BENCHMARK(BM_FrameStep2000Nodes500Components)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep2000Nodes500Components100Tweens)->Unit(benchmark::kMicrosecond);
 
 void BM_Instantiate200NodeTemplate(benchmark::State& state) {
     auto rt = makeRuntime();

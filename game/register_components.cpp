@@ -10,7 +10,9 @@
 #include "game/core/start_case_button.h"
 #include "game/core/timer_manager.h"
 #include "game/data/langue_change.h"
+#include "game/data/my_font.h"
 #include "game/data/table_readers.h"
+#include "game/frontend/demo_button.h"
 #include "game/interact/add_item_by_load.h"
 #include "game/interact/base_guizi.h"
 #include "game/interact/dele_item.h"
@@ -27,12 +29,15 @@
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
+#include "game/level/game_scene_manager.h"
+#include "game/level/item_show.h"
 #include "game/level/new_event_interface.h"
 #include "game/level/sc_click_effivt.h"
+#include "game/level/ui_manager.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
-#include "game/save/wr_text.h"
 #include "game/save/sqlite_tt.h"
+#include "game/save/wr_text.h"
 
 namespace game {
 
@@ -58,6 +63,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<seleInfos>("seleInfos");
     r.add<talkInfos>("talkInfos");
     r.add<langue_change>("langue_change");
+    r.add<MyFont>("MyFont");
 
     // Saved progress.
     r.add<GameInfoDataManager>("GameInfoDataManager");
@@ -74,6 +80,14 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<btnClick_c>("btnClick_c");
     r.add<sc_clickEffivt>("sc_clickEffivt");
     r.add<clickEffect>("clickEffect");
+
+    // Level scene manager and in-game UI.
+    r.add<gameSceneManager>("gameSceneManager");
+    r.add<uiManager>("uiManager");
+    r.add<itemShow>("itemShow");
+
+    // Front end.
+    r.add<DemoButton>("DemoButton");
 
     // Interactables: the container base's pickups and placements.
     r.add<baseGuizi>("baseGuizi");

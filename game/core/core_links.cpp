@@ -10,6 +10,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
 #include "game/level/event_interface.h"
+#include "game/level/game_scene_manager.h"
+#include "game/level/ui_manager.h"
 
 namespace game {
 
@@ -35,16 +37,21 @@ void addClickMessage(engine::Node& watched, engine::Node& receiver, const std::s
     EventInterface::AddOnEvent(&watched, &receiver, message, "onClick");
 }
 
-bool levelSceneManagerExists(engine::World&) {
-    return false;
+bool levelSceneManagerExists(engine::World& world) {
+    return gameSceneManager::instance(world) != nullptr;
 }
 
-engine::Node* findGlobalObject(engine::World&, const std::string&) {
-    return nullptr;
+engine::Node* findGlobalObject(engine::World& world, const std::string& name) {
+    gameSceneManager* level = gameSceneManager::instance(world);
+    return level ? level->FindGlobalOBJ(name) : nullptr;
 }
 
-void showLevelPanel(engine::World& world, const std::string& panelName, bool, bool) {
-    world.log().info("no level scene manager to show ", panelName);
+void showLevelPanel(engine::World& world, const std::string& panelName, bool hideLastPanel,
+                    bool autoDestroy) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->showPanel(panelName, hideLastPanel, autoDestroy);
+    else
+        world.log().info("no level scene manager to show ", panelName);
 }
 
 bool caseSelectionPanelExists(engine::World&) {
@@ -53,7 +60,9 @@ bool caseSelectionPanelExists(engine::World&) {
 
 void refreshHomeGold(engine::World&) {}
 
-void showGoldPopup(engine::World&) {}
+void showGoldPopup(engine::World& world) {
+    if (uiManager* ui = uiManager::instance(world)) ui->ShowGetGold();
+}
 
 void startTalk(engine::Node&, int, std::function<void()>) {}
 

@@ -30,9 +30,9 @@ Run sleuth(const std::string& args) {
 
 class App : public ::testing::Test {
   protected:
-    test_support::TempDir dir;
+    test_support::TempFolder dir;
     std::string common() {
-        return "--headless --frame-time 0.0333 --seed 3 --data-dir " + dir.path() + " --content " +
+        return "--headless --frame-time 0.0333 --seed 3 --data-dir " + dir.str() + " --content " +
                SLEUTH_TEST_DATA_DIR "/content";
     }
 };

@@ -68,13 +68,13 @@ std::string pngHeader(unsigned w, unsigned h) {
 }
 
 TEST(Resources, PicturesOverTheBudgetAreRefusedBeforeDecoding) {
-    test_support::TempDir dir;
+    test_support::TempFolder dir;
     test_support::writeFile(dir.file("ok.png"), pngHeader(640, 480));
     test_support::writeFile(dir.file("huge.png"), pngHeader(60000, 60000));
     test_support::writeFile(dir.file("fake.png"), "not a png at all");
     engine::Log log;
     log.setEcho(false);
-    engine::Resources res(dir.path(), log);
+    engine::Resources res(dir.str(), log);
     auto ok = res.picture("ok");
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->width, 640);

@@ -4,8 +4,8 @@ namespace test_support {
 
 TestGame::TestGame(Options o) : frameTime_(o.frameTime) {
     if (o.dataDir.empty()) {
-        temp_ = std::make_unique<TempDir>();
-        dataDir_ = temp_->path();
+        temp_ = std::make_unique<TempFolder>();
+        dataDir_ = temp_->str();
     } else {
         dataDir_ = o.dataDir;
     }

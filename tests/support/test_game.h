@@ -49,7 +49,7 @@ public:
     engine::ScriptResult tap(const std::string& path) { return script_->tap(path); }
 
 private:
-    std::unique_ptr<TempDir> temp_;
+    std::unique_ptr<TempFolder> temp_;
     std::string dataDir_;
     float frameTime_;
     engine::HeadlessPlatform* platform_ = nullptr;

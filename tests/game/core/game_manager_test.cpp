@@ -221,6 +221,7 @@ TEST_F(GameCore, DeathSequenceCountsDeathsAndShowsTheBlackScreen) {
 }
 
 TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
+    std::size_t shown = game.world().find("Canvas_scene/PanelRoot")->childCount();
     bool called = false;
     gm().showTalk(
         3, [&] { called = true; }, "Canvas_scene/PanelRoot");
@@ -231,14 +232,14 @@ TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
     EXPECT_FALSE(statics().SelePanelOBJ);
     EXPECT_FALSE(statics().tipPanelOBJ);
     EXPECT_TRUE(game.log().contains("Prefabs/public/talkPanel"));
-    EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), 0u);
+    EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), shown);
 }
 
 TEST_F(GameCore, WaitingIndicatorIsReplacedAndClosedWhenItsTimeIsUp) {
     gm().showWaiting(0);
     engine::NodeRef first = statics().waitingPanel;
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->parent()->name(), "Canvas_scene");
+    EXPECT_EQ(first->parent()->name(), "Root");  // the game scene has a level scene manager
     gm().showWaiting(2);
     game.frames(1);
     EXPECT_FALSE(first);

@@ -72,7 +72,7 @@ TEST_F(MessageBox, TheConfirmTapClosesTheBoxAndTheNextRequestOpensANewOne) {
 TEST_F(MessageBox, TheBoxCoversWhatIsBelowIt) {
     gm().showMessage("Title", "Text");
     game.frames(1);
-    auto r = game.tap("Canvas_ui/Root/gameScenePlaceholder");
+    auto r = game.tap("Canvas_ui/Root/uiPanel/Button_help");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("covered"), std::string::npos) << r.message;
 }

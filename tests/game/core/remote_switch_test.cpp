@@ -77,11 +77,11 @@ class RemoteSwitch : public ::testing::Test {
     // Starts a game core against `reply` and runs frames until the answer has arrived.
     bool switchAfter(const test_support::HttpReply& reply) {
         server.route("/KAIGUAN_625.txt", reply);
-        test_support::TempDir content;
+        test_support::TempFolder content;
         test_support::writeFile(
             content.file("config/settings.json"),
             R"({ "MoreGameURL": ")" + server.url("") + R"(", "switchTimeoutSeconds": 0.5 })");
-        test_support::TestGame game{core_test::options(content.path())};
+        test_support::TestGame game{core_test::options(content.str())};
         game.platform().setFixedTime(at(2024, 3, 7, 15, 4, 9));
         GameManager::GetInstance(game.world());
         game.frames(1);

@@ -96,7 +96,7 @@ TEST_F(Pickup, PresetItemsGoIntoTheBarAndTheNoticeFadesAway) {
 class Resume : public ::testing::Test {
   protected:
     std::unique_ptr<Session> visit() {
-        auto s = std::make_unique<Session>(folder.path());
+        auto s = std::make_unique<Session>(folder.str());
         s->enter();
         s->addScenePanel();
         s->open("pickup");
@@ -106,7 +106,7 @@ class Resume : public ::testing::Test {
     static bool shown(Session& s, const char* path) {
         return s.at("Canvas_scene/PanelRoot/pickup(Clone)")->find(path)->activeSelf();
     }
-    test_support::TempDir folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(Resume, OnlyTheItemLeftShowsAndTakingItCompletes) {

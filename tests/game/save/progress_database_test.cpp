@@ -157,7 +157,7 @@ TEST_F(ProgressDatabaseTest, AMissingTableIsCreatedAloneAndTheOtherKeepsItsRows)
 
 TEST_F(ProgressDatabaseTest, LeftoverWalOfAGoodDatabaseIsReplayed) {
     // A run that ended without closing: the rows live only in the -wal beside the main file.
-    test::TempFolder crashed("_crashed");
+    test::TempFolder crashed;
     const fs::path source = crashed.path() / "infoBD625.db";
     {
         sqlite3* db = nullptr;
@@ -173,7 +173,7 @@ TEST_F(ProgressDatabaseTest, LeftoverWalOfAGoodDatabaseIsReplayed) {
         fs::copy_file(source.string() + "-wal", databaseFile().string() + "-wal");
         sqlite3_close(db);
     }
-    test::TempFolder mainOnly("_main");
+    test::TempFolder mainOnly;
     fs::copy_file(databaseFile(), mainOnly.path() / "main.db");
     EXPECT_TRUE(query(mainOnly.path() / "main.db", "SELECT name FROM sqlite_master").empty())
         << "the main file alone must not hold the tables, or this test proves nothing";

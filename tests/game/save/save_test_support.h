@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 #include <unistd.h>
+#include "support/temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,34 +16,7 @@ namespace game::test {
 
 using SqlRows = std::vector<std::vector<std::string>>;
 
-// A folder of its own for each test, named after the test, removed afterwards.
-class TempFolder {
-  public:
-    explicit TempFolder(std::string_view tag = "") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string(info->test_suite_name()) + "_" + info->name() + std::string(tag);
-        for (auto& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::temp_directory_path() /
-                ("sleuth_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = test_support::TempFolder;
 
 // Runs statements on a plain connection of the test's own, as an outside reader would.
 inline SqlRows query(const std::filesystem::path& database, const std::string& sql) {

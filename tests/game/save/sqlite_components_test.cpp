@@ -33,10 +33,10 @@ TEST(SqlComponents, DatabaseLivesForTheRunAndManagersComeWithScenes) {
 }
 
 TEST(SqlComponents, ProgressSurvivesANewRunOnTheSameDataFolder) {
-    test_support::TempDir dir;
+    test_support::TempFolder dir;
     test_support::TestGame::Options o;
     o.registerComponents = game::registerComponents;
-    o.dataDir = dir.path();
+    o.dataDir = dir.str();
     {
         test_support::TestGame g(o);
         game::GameManager::statics(g.world()).cur_level = 1;

@@ -1,0 +1,101 @@
+#include "app/run_modes.h"
+
+#include "engine/app/runtime.h"
+#include "engine/app/script.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/resources/resources.h"
+#include "engine/sdl/headless_screenshots.h"
+#include "engine/sdl/run_windowed.h"
+#include "engine/sdl/sdl_platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kDefaultFrameTime = 1.0f / 30;
+
+int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
+               const engine::ScriptRunner::ScreenshotWriter& screenshot) {
+    auto source = engine::readFile(file);
+    if (!source) {
+        runtime.log().error("cannot read script ", file);
+        return 2;
+    }
+    std::string error;
+    auto steps = engine::parseScript(*source, error);
+    if (!steps) {
+        runtime.log().error(file, ": ", error);
+        return 2;
+    }
+    engine::ScriptRunner runner(runtime, frameTime, screenshot);
+    auto result = runner.run(*steps);
+    if (!result.ok) {
+        runtime.log().error(file, ": ", result.message);
+        return 1;
+    }
+    runtime.log().info(file, ": all steps passed");
+    return 0;
+}
+
+engine::sdl::RendererOptions rendererOptions(const CommandLine& cl) {
+    engine::sdl::RendererOptions o;
+    o.font = cl.font;
+    // The game's bitmap fonts are laid out as its run-time font builder does: every glyph starts
+    // at the line top.
+    o.bitmapFontsIgnoreYOffset = true;
+    return o;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
+    if (cl.headless) {
+        engine::HeadlessPlatform::Settings s;
+        s.language = cl.language;
+        s.dataDir = cl.dataDir;
+        if (cl.online) s.reachable = *cl.online;
+        return std::make_unique<engine::HeadlessPlatform>(s);
+    }
+    engine::sdl::SdlPlatform::Settings s;
+    s.language = cl.language;
+    s.dataDir = cl.dataDir;
+    s.reachable = cl.online;
+    return std::make_unique<engine::sdl::SdlPlatform>(s);
+}
+
+int runHeadless(engine::Runtime& runtime, const CommandLine& cl) {
+    engine::sdl::HeadlessScreenshots shots(runtime, cl.width, cl.height, rendererOptions(cl));
+    float frameTime = cl.frameTime.value_or(kDefaultFrameTime);
+    int code = 0;
+    if (!cl.script.empty()) {
+        code = playScript(runtime, cl.script, frameTime, shots.writer());
+    } else {
+        int frames = cl.frames.value_or(60);
+        for (int i = 0; i < frames && !runtime.quitRequested(); ++i)
+            runtime.step(frameTime);
+    }
+    std::string error;
+    if (!cl.screenshot.empty() && !shots.write(cl.screenshot, error)) {
+        runtime.log().error("screenshot ", cl.screenshot, ": ", error);
+        return code ? code : 1;
+    }
+    return code;
+}
+
+int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
+    engine::sdl::WindowOptions o;
+    o.window.width = cl.width;
+    o.window.height = cl.height;
+    o.window.renderer = rendererOptions(cl);
+    o.frames = cl.frames.value_or(0);
+    o.frameTime = cl.frameTime;
+    o.screenshot = cl.screenshot;
+    if (cl.script.empty()) return engine::sdl::runWindowed(runtime, o);
+    float frameTime = cl.frameTime.value_or(kDefaultFrameTime);
+    return engine::sdl::runWindowed(
+        runtime, o, [&](const engine::ScriptRunner::ScreenshotWriter& screenshot) {
+            return playScript(runtime, cl.script, frameTime, screenshot);
+        });
+}
+
+}  // namespace app

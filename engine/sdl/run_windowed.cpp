@@ -1,0 +1,190 @@
+#include "engine/sdl/run_windowed.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/runtime.h"
+#include "engine/core/log.h"
+#include "engine/input/event_system.h"
+#include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+
+namespace engine::sdl {
+
+double frameSleep(double elapsed, int targetFrameRate) {
+    if (targetFrameRate <= 0) return 0;
+    return std::max(0.0, 1.0 / targetFrameRate - elapsed);
+}
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.25;
+
+// The canvas that pointer positions are measured against: the topmost one.
+Letterbox inputReference(World& world) {
+    Letterbox box;
+    int best = 0;
+    bool found = false;
+    for (Node* r : world.roots())
+        if (auto* c = r->get<Canvas>();
+            c && r->activeInHierarchy() && (!found || c->sortOrder >= best)) {
+            box.referenceWidth = c->referenceWidth;
+            box.referenceHeight = c->referenceHeight;
+            best = c->sortOrder;
+            found = true;
+        }
+    return box;
+}
+
+class WindowLoop {
+  public:
+    WindowLoop(Runtime& runtime, const WindowOptions& options, Window& window)
+        : runtime_(runtime),
+          options_(options),
+          window_(window),
+          input_(runtime.world().events()),
+          frequency_(double(SDL_GetPerformanceFrequency())),
+          last_(SDL_GetPerformanceCounter()) {
+        SDL_StopTextInput();  // desktop SDL starts with text input on; fields turn it on
+    }
+
+    int interactive() {
+        for (int frame = 1; !runtime_.quitRequested(); ++frame) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            if (!pumpEvents()) break;
+            runtime_.step(frameTime(start));
+            bool last = options_.frames > 0 && frame >= options_.frames;
+            if (!show(last ? options_.screenshot : "")) return 1;
+            if (last) return 0;
+            pace(start);
+        }
+        // Closed or quit before a frame count was reached: the last frame is what was on screen.
+        if (options_.screenshot.empty()) return 0;
+        std::string error;
+        if (screenshot(options_.screenshot, error)) return 0;
+        runtime_.log().error("screenshot ", options_.screenshot, ": ", error);
+        return 1;
+    }
+
+    int driven(const WindowDriver& driver) {
+        // The driver steps the world; each finished frame is shown as it would be when played.
+        int listener = runtime_.world().frameDone.add([this] {
+            Uint64 start = SDL_GetPerformanceCounter();
+            if (!pumpEvents(/*pointer=*/false)) runtime_.platform().quit();
+            show("");
+            pace(start);
+        });
+        int code = driver([this](const std::string& file, std::string& error) {
+            return screenshot(file, error);
+        });
+        runtime_.world().frameDone.remove(listener);
+        return code;
+    }
+
+  private:
+    float frameTime(Uint64 start) {
+        double measured = double(start - last_) / frequency_;
+        last_ = start;
+        if (options_.frameTime) return *options_.frameTime;
+        return float(std::clamp(measured, 0.0, kMaxFrameTime));
+    }
+
+    bool pumpEvents(bool pointer = true) {
+        InputGeometry g = geometry();
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) {
+            bool isPointer = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                             e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||
+                             e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
+            if (!pointer && isPointer) continue;
+            open = input_.handle(e, g) && open;
+        }
+        return open;
+    }
+
+    InputGeometry geometry() {
+        Letterbox ref = inputReference(runtime_.world());
+        return window_.geometry(ref.referenceWidth, ref.referenceHeight);
+    }
+
+    void syncTextInput() {
+        Node* selected = runtime_.world().events().selected();
+        auto* field = selected ? selected->get<InputField>() : nullptr;
+        bool focused = field && field->focused();
+        SDL_Rect r{0, 0, 0, 0};
+        if (focused) {
+            InputGeometry g = geometry();
+            Rect b =
+                boundsOf(selected->worldMatrix(), {-selected->size().x / 2, -selected->size().y / 2,
+                                                   selected->size().x, selected->size().y});
+            Vec2 tl = g.box.toWindow({b.x, b.y + b.h}), br = g.box.toWindow({b.x + b.w, b.y});
+            r = {int(tl.x / g.pixelsPerPointX), int(tl.y / g.pixelsPerPointY),
+                 int((br.x - tl.x) / g.pixelsPerPointX), int((br.y - tl.y) / g.pixelsPerPointY)};
+        }
+        input_.syncTextInput(focused, r);
+    }
+
+    bool show(const std::string& screenshotFile) {
+        syncTextInput();
+        DrawOptions extras;
+        extras.composition = input_.composition();
+        window_.renderer().draw(runtime_.world(), extras);
+        bool ok = true;
+        if (!screenshotFile.empty()) {
+            std::string error;
+            ok = window_.savePng(screenshotFile, error);
+            if (ok)
+                runtime_.log().info("screenshot ", screenshotFile);
+            else
+                runtime_.log().error("screenshot ", screenshotFile, ": ", error);
+        }
+        window_.present();
+        return ok;
+    }
+
+    bool screenshot(const std::string& file, std::string& error) {
+        window_.renderer().draw(runtime_.world());
+        bool ok = window_.savePng(file, error);
+        window_.present();
+        if (ok) runtime_.log().info("screenshot ", file);
+        return ok;
+    }
+
+    void pace(Uint64 start) {
+        double elapsed = double(SDL_GetPerformanceCounter() - start) / frequency_;
+        double sleep = frameSleep(elapsed, runtime_.world().time().targetFrameRate);
+        if (sleep > 0) SDL_Delay(Uint32(sleep * 1000));
+    }
+
+    Runtime& runtime_;
+    const WindowOptions& options_;
+    Window& window_;
+    SdlInput input_;
+    double frequency_;
+    Uint64 last_;
+};
+
+}  // namespace
+
+int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& script) {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SdlLibraries libraries(runtime.log(), true);
+    if (!libraries.ok()) return 1;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy")
+        runtime.log().warn("video driver '", driver, "': the window is not shown anywhere");
+    Window window(options.window, runtime.resources(), runtime.log());
+    if (!window.ok()) return 1;
+    WindowLoop loop(runtime, options, window);
+    return script ? loop.driven(script) : loop.interactive();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/app/script.h"
+#include "engine/sdl/window.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    WindowSettings window;
+    int frames = 0;                  // > 0: close after this many frames
+    std::optional<float> frameTime;  // a fixed frame time instead of the measured one
+    std::string screenshot;          // PNG of the last frame
+};
+
+// Instead of the interactive loop, a driver (a play script) steps the runtime itself; every frame
+// it makes is shown, and its screenshots read the window.
+using WindowDriver = std::function<int(const ScriptRunner::ScreenshotWriter&)>;
+
+// Opens the window and runs the game in it until it is closed or quits: input turned into the
+// engine's events, a frame drawn each step, sleeping down to the world's target frame rate.
+// Returns the process exit code.
+int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& driver = {});
+
+// Seconds to sleep after a frame that took `elapsed` to reach `targetFrameRate` (<= 0: none).
+double frameSleep(double elapsed, int targetFrameRate);
+
+}  // namespace engine::sdl

@@ -1,0 +1,82 @@
+#include "engine/sdl/sdl_input.h"
+
+#include "engine/input/event_system.h"
+
+namespace engine::sdl {
+
+int SdlInput::fingerId(SDL_FingerID finger, bool release) {
+    auto it = fingers_.find(finger);
+    int id;
+    if (it != fingers_.end()) {
+        id = it->second;
+    } else {
+        id = 1;
+        for (auto& [f, used] : fingers_)
+            if (used >= id) id = used + 1;
+        fingers_[finger] = id;
+    }
+    if (release) fingers_.erase(finger);
+    return id;
+}
+
+bool SdlInput::handle(const SDL_Event& e, const InputGeometry& g) {
+    using Raw = EventSystem::Raw;
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            return e.window.event != SDL_WINDOWEVENT_CLOSE;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; the copies SDL makes for the mouse are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            events_.queue(e.type == SDL_MOUSEBUTTONDOWN ? Raw::Down : Raw::Up,
+                          g.fromPoints(float(e.button.x), float(e.button.y)), 0, false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            events_.queue(Raw::Move, g.fromPoints(float(e.motion.x), float(e.motion.y)), 0, false);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            bool up = e.type == SDL_FINGERUP;
+            Raw kind = e.type == SDL_FINGERDOWN ? Raw::Down : up ? Raw::Up : Raw::Move;
+            events_.queue(kind, g.fromNormalised(e.tfinger.x, e.tfinger.y),
+                          fingerId(e.tfinger.fingerId, up), true);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            composition_.clear();
+            events_.textInput(e.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            composition_ = e.edit.text;
+            break;
+        case SDL_KEYDOWN:
+            // While an input method composes, its own keys edit the composition.
+            if (!composition_.empty()) break;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) events_.keyBackspace();
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                events_.keyEnter();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlInput::syncTextInput(bool fieldFocused, const SDL_Rect& fieldRect) {
+    if (fieldFocused) {
+        SDL_Rect r = fieldRect;
+        SDL_SetTextInputRect(&r);
+        if (!textInputOn_) SDL_StartTextInput();
+    } else if (textInputOn_) {
+        SDL_StopTextInput();
+        composition_.clear();
+    }
+    textInputOn_ = fieldFocused;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,29 @@
+#pragma once
+
+// What level play needs from parts that are built elsewhere: the advert service, the walkthrough
+// and the item caption. Each is one free function so that connecting the real part changes only
+// level_links.cpp.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// The advert service. Without one an interstitial is not shown, no rewarded video is ever ready,
+// and the not-ready notice is only a console line.
+void showInterstitialAdvert(engine::World& world);
+bool rewardVideoReady(engine::World& world);
+void showRewardVideo(engine::World& world, std::function<void()> onReward);
+void showAdvertNotReady(engine::World& world);
+
+// The in-game help button's request for the walkthrough.
+void requestWalkthrough(engine::World& world);
+
+// The caption of the inventory item the player has just selected.
+void showItemCaption(engine::World& world, const std::string& itemName);
+
+}  // namespace game
