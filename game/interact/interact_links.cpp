@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/level/game_scene_manager.h"
+#include "game/level/ui_manager.h"
 
 namespace game {
 
@@ -13,17 +15,24 @@ struct LinksSlot {
 };
 }  // namespace
 
-engine::Node* InteractLinks::selectedSlot(engine::World&) {
-    return nullptr;
+engine::Node* InteractLinks::selectedSlot(engine::World& world) {
+    gameSceneManager* level = gameSceneManager::instance(world);
+    return level ? level->GetSelectOBJ() : nullptr;
 }
 
-void InteractLinks::getItem(engine::World& world, engine::Node*, const std::string& name, bool,
-                            int) {
-    world.log().info("no level scene manager to take ", name);
+void InteractLinks::getItem(engine::World& world, engine::Node* picture, const std::string& name,
+                            bool dontDestoryItemByLoad, int uses) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->getItem(picture, name, dontDestoryItemByLoad, uses);
+    else
+        world.log().warn("no level scene manager to take ", name);
 }
 
-void InteractLinks::useItem(engine::World& world, const std::string& name, bool) {
-    world.log().info("no level scene manager to use ", name);
+void InteractLinks::useItem(engine::World& world, const std::string& name, bool withSound) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->useItem(name, withSound);
+    else
+        world.log().warn("no level scene manager to use ", name);
 }
 
 engine::Node* InteractLinks::findGlobalObject(engine::World& world, const std::string& name) {
@@ -31,11 +40,15 @@ engine::Node* InteractLinks::findGlobalObject(engine::World& world, const std::s
 }
 
 void InteractLinks::initAddItem(engine::World& world, const std::string& name) {
-    world.log().info("no inventory bar to put ", name, " in");
+    if (uiManager* ui = uiManager::instance(world))
+        ui->initAddItem(name);
+    else
+        world.log().warn("no inventory bar to put ", name, " in");
 }
 
-engine::Node* InteractLinks::inGameUi(engine::World&) {
-    return nullptr;
+engine::Node* InteractLinks::inGameUi(engine::World& world) {
+    uiManager* ui = uiManager::instance(world);
+    return ui ? &ui->node() : nullptr;
 }
 
 std::optional<bool> InteractLinks::scenePanelFlag(engine::Node&, const std::string&) {

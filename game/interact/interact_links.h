@@ -1,9 +1,10 @@
 #pragma once
 
-// What the interactables need from level play, which is built elsewhere: the level scene
-// manager's inventory facade and registry, the in-game UI, the scene panels' flags and cabinet
-// buttons, the container-panel controllers and the walkthrough. Connecting the real parts changes
-// only the default bodies in interact_links.cpp; a test may put its own stand-in in their place.
+// What the interactables need from the rest of level play: the level scene manager's inventory
+// facade and registry, the in-game UI, the scene panels' flags and cabinet buttons, the
+// container-panel controllers and the walkthrough. The default bodies in interact_links.cpp call
+// the real parts (those built elsewhere log and skip until they are connected there); a test may
+// put its own stand-in in their place.
 
 #include <memory>
 #include <optional>
