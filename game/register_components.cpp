@@ -13,6 +13,19 @@
 #include "game/data/my_font.h"
 #include "game/data/table_readers.h"
 #include "game/frontend/demo_button.h"
+#include "game/interact/add_item_by_load.h"
+#include "game/interact/base_guizi.h"
+#include "game/interact/dele_item.h"
+#include "game/interact/get_item_op.h"
+#include "game/interact/get_item_op_more.h"
+#include "game/interact/put_item_op.h"
+#include "game/interact/put_item_op_2c1.h"
+#include "game/interact/put_item_op_3.h"
+#include "game/interact/put_item_op_can_get.h"
+#include "game/interact/put_item_op_comb_item.h"
+#include "game/interact/put_item_op_more.h"
+#include "game/interact/put_item_op_new.h"
+#include "game/interact/put_item_op_xwj.h"
 #include "game/interact/event_guizi_contl.h"
 #include "game/interact/guizi_contl.h"
 #include "game/level/btn_click.h"
@@ -83,6 +96,21 @@ void registerComponents(engine::ComponentRegistry& r) {
 
     // Front end.
     r.add<DemoButton>("DemoButton");
+
+    // Interactables: the container base's pickups and placements.
+    r.add<baseGuizi>("baseGuizi");
+    r.add<GetItem_op>("GetItem_op");
+    r.add<GetItem_op_more>("GetItem_op_more");
+    r.add<addItemByLoad>("addItemByLoad");
+    r.add<deleItem>("deleItem");
+    r.add<putItem_op>("putItem_op");
+    r.add<putItem_op_2C1>("putItem_op_2C1");
+    r.add<putItem_op_3>("putItem_op_3");
+    r.add<putItem_op_more>("putItem_op_more");
+    r.add<putItem_op_new>("putItem_op_new");
+    r.add<putItem_op_canGet>("putItem_op_canGet");
+    r.add<putItem_op_combItem>("putItem_op_combItem");
+    r.add<putItem_op_xwj>("putItem_op_xwj");
 }
 
 }  // namespace game

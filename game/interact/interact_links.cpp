@@ -1,0 +1,92 @@
+#include "game/interact/interact_links.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/core/core_links.h"
+#include "game/level/game_scene_manager.h"
+#include "game/level/ui_manager.h"
+
+namespace game {
+
+namespace {
+struct LinksSlot {
+    std::unique_ptr<InteractLinks> links;
+};
+}  // namespace
+
+engine::Node* InteractLinks::selectedSlot(engine::World& world) {
+    gameSceneManager* level = gameSceneManager::instance(world);
+    return level ? level->GetSelectOBJ() : nullptr;
+}
+
+void InteractLinks::getItem(engine::World& world, engine::Node* picture, const std::string& name,
+                            bool dontDestoryItemByLoad, int uses) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->getItem(picture, name, dontDestoryItemByLoad, uses);
+    else
+        world.log().warn("no level scene manager to take ", name);
+}
+
+void InteractLinks::useItem(engine::World& world, const std::string& name, bool withSound) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->useItem(name, withSound);
+    else
+        world.log().warn("no level scene manager to use ", name);
+}
+
+engine::Node* InteractLinks::findGlobalObject(engine::World& world, const std::string& name) {
+    return game::findGlobalObject(world, name);
+}
+
+void InteractLinks::initAddItem(engine::World& world, const std::string& name) {
+    if (uiManager* ui = uiManager::instance(world))
+        ui->initAddItem(name);
+    else
+        world.log().warn("no inventory bar to put ", name, " in");
+}
+
+engine::Node* InteractLinks::inGameUi(engine::World& world) {
+    uiManager* ui = uiManager::instance(world);
+    return ui ? &ui->node() : nullptr;
+}
+
+std::optional<bool> InteractLinks::scenePanelFlag(engine::Node&, const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<int> InteractLinks::scenePanelScene(engine::Node&) {
+    return std::nullopt;
+}
+
+bool InteractLinks::changeOpenGuizi(engine::Node&, const std::string&) {
+    return false;
+}
+
+bool InteractLinks::changeDontOpenGuizi(engine::Node&, const std::string&) {
+    return false;
+}
+
+bool InteractLinks::tapContainerPanelReturn(engine::Node&) {
+    return false;
+}
+
+bool InteractLinks::tapEventPanelReturn(engine::Node&) {
+    return false;
+}
+
+void InteractLinks::changeCurPage(engine::World& world, int page) {
+    world.log().info("no walkthrough to mark page ", page, " done");
+}
+
+InteractLinks& interactLinks(engine::World& world) {
+    auto& slot = world.classState<LinksSlot>();
+    if (!slot.links) slot.links = std::make_unique<InteractLinks>();
+    return *slot.links;
+}
+
+void replaceInteractLinks(engine::World& world, std::unique_ptr<InteractLinks> links) {
+    world.classState<LinksSlot>().links = std::move(links);
+}
+
+}  // namespace game

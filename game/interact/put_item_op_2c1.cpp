@@ -1,0 +1,80 @@
+#include "game/interact/put_item_op_2c1.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "game/core/core_links.h"
+#include "game/interact/interact_links.h"
+#include "game/interact/placement_steps.h"
+#include "game/level/new_event_interface.h"
+#include "game/save/sql_facade.h"
+
+namespace game {
+
+void putItem_op_2C1::describe(engine::Fields& f) {
+    baseGuizi::describe(f);
+    f("click_btn", click_btn);
+    f("itemRoot", itemRoot);
+    f("useItem1", useItem1);
+    f("useItem2", useItem2);
+    f("overShowOBJ1", overShowOBJ1);
+    f("overShowOBJ2", overShowOBJ2);
+    f("callUseItemMethod", callUseItemMethod);
+    f("不销毁道具", keepItem);
+    f("isOver", isOver);
+    f("noNothingToPutOBJ", noNothingToPutOBJ);
+}
+
+void putItem_op_2C1::onEnable() {
+    baseGuizi::onEnable();
+    if (!started_) firstEnable();
+}
+
+void putItem_op_2C1::firstEnable() {
+    started_ = true;
+    GetOBJ();
+    if (engine::Node* root = node().findChild("itemRoot")) itemRoot = root;
+    if (engine::Node* click = node().findChild("click")) click_btn = click;
+    // Without its scene the target stays deaf: what it would open depends on that scene.
+    if (!CallObj) {
+        log().warn("请添加场景 (", node().name(), ")");
+        return;
+    }
+    if (click_btn)
+        NewEventInterface::AddOnEvent(
+            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
+}
+
+void putItem_op_2C1::Click(engine::Node*) {
+    if (isOver) return;
+    std::string item = placement::selectedItem(world());
+    bool accepted = !item.empty() && (item == useItem1 || item == useItem2);
+    if (!accepted) {
+        clickEvent.emit();
+        if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
+        return;
+    }
+    if (!GetCanOp()) {
+        cantOPEvent.emit();
+        return;
+    }
+    place(item);
+}
+
+void putItem_op_2C1::place(const std::string& item) {
+    playButtonSound(world());
+    if (itemRoot && itemRoot->childCount() > 0) itemRoot->child(0)->setActive(true);
+    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
+    db().ChangePutItemState(item, LevelInGame, sceneInGame, true);
+    if (checkIsOk()) {
+        openObj = item == useItem1 ? overShowOBJ1 : overShowOBJ2;
+        onOpen();
+        isOver = true;
+    }
+    if (!keepItem) interactLinks(world()).useItem(world(), item, true);
+}
+
+bool putItem_op_2C1::checkIsOk() {
+    return itemRoot && placement::anyChildShown(*itemRoot);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "game/interact/base_guizi.h"
+#include "game/interact/item_choice.h"
+
+namespace game {
+
+// A target that takes one of two items, shows nothing and completes at once, opening what the
+// item used names; the item is put in the preference store.
+class putItem_op_more : public baseGuizi {
+  public:
+    void describe(engine::Fields& f) override;
+    void onEnable() override;
+
+    void Click(engine::Node* go);
+
+    engine::NodeRef click_btn;
+    std::array<ItemChoice, 2> choices;  // useItem1, Overed_Dont_Open_guizi1, ...
+    std::string callUseItemMethod;
+    bool keepItem = false;  // 不销毁道具
+    bool isOver = false;
+    engine::Signal<> cantOPEvent;
+    engine::Signal<> clickEvent;
+    engine::NodeRef noNothingToPutOBJ;
+
+  private:
+    const ItemChoice* choiceFor(const std::string& item) const;
+    void place(const std::string& item, const ItemChoice& choice);
+    bool started_ = false;
+};
+
+}  // namespace game

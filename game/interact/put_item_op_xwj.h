@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "game/interact/base_guizi.h"
+
+namespace game {
+
+// The evidence microscope: each of the seven slides put under it shows briefly and records its
+// evidence; it completes once all seven were put, in any order.
+class putItem_op_xwj : public baseGuizi {
+  public:
+    void describe(engine::Fields& f) override;
+    void onEnable() override;
+
+    void Click(engine::Node* go);
+    bool checkIsOk();
+    void op11(int timerId, const engine::MessageArg& userdata);
+
+    engine::NodeRef click_btn;
+    engine::NodeRef itemRoot;
+    std::string useItems;
+    std::string callUseItemMethod;
+    bool keepItem = false;  // 不销毁道具
+    bool isOver = false;
+    engine::Signal<> cantOPEvent;
+    engine::Signal<> clickEvent;
+    bool putFlyAnim = false;
+    bool animPut = false;
+    engine::NodeRef noNothingToPutOBJ;
+    std::vector<std::string> useList;
+
+  private:
+    void firstEnable();
+    void place(const std::string& item);
+    void showSlide(engine::Node& picture);
+    void recordEvidence(const std::string& slide);
+    bool allSlidesPut();
+    void completeAfter(float seconds);
+    bool started_ = false;
+};
+
+}  // namespace game
