@@ -4,7 +4,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/interact/event_guizi_contl.h"
+#include "game/interact/guizi_contl.h"
 #include "game/level/game_scene_manager.h"
+#include "game/level/scene_panel_common.h"
 #include "game/level/ui_manager.h"
 
 namespace game {
@@ -51,28 +54,38 @@ engine::Node* InteractLinks::inGameUi(engine::World& world) {
     return ui ? &ui->node() : nullptr;
 }
 
-std::optional<bool> InteractLinks::scenePanelFlag(engine::Node&, const std::string&) {
-    return std::nullopt;
+std::optional<bool> InteractLinks::scenePanelFlag(engine::Node& panel, const std::string& flag) {
+    auto* scene = panel.get<scenePanel_common>();
+    return scene ? scene->flagNamed(flag) : std::nullopt;
 }
 
-std::optional<int> InteractLinks::scenePanelScene(engine::Node&) {
-    return std::nullopt;
+std::optional<int> InteractLinks::scenePanelScene(engine::Node& panel) {
+    auto* scene = panel.get<scenePanel_common>();
+    return scene ? std::optional<int>(scene->Cur_scene) : std::nullopt;
 }
 
-bool InteractLinks::changeOpenGuizi(engine::Node&, const std::string&) {
-    return false;
+bool InteractLinks::changeOpenGuizi(engine::Node& panel, const std::string& names) {
+    auto* scene = panel.get<scenePanel_common>();
+    if (scene) scene->changeOpenGuizi(names);
+    return scene != nullptr;
 }
 
-bool InteractLinks::changeDontOpenGuizi(engine::Node&, const std::string&) {
-    return false;
+bool InteractLinks::changeDontOpenGuizi(engine::Node& panel, const std::string& names) {
+    auto* scene = panel.get<scenePanel_common>();
+    if (scene) scene->changeDontOpenGuizi(names);
+    return scene != nullptr;
 }
 
-bool InteractLinks::tapContainerPanelReturn(engine::Node&) {
-    return false;
+bool InteractLinks::tapContainerPanelReturn(engine::Node& panel) {
+    auto* controller = panel.get<guiziContl>();
+    if (controller) controller->returnClick(controller->returnBtn.get());
+    return controller != nullptr;
 }
 
-bool InteractLinks::tapEventPanelReturn(engine::Node&) {
-    return false;
+bool InteractLinks::tapEventPanelReturn(engine::Node& panel) {
+    auto* controller = panel.get<Event_guiziContl>();
+    if (controller) controller->returnClick(controller->returnBtn.get());
+    return controller != nullptr;
 }
 
 void InteractLinks::changeCurPage(engine::World& world, int page) {

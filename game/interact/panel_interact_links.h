@@ -1,8 +1,7 @@
 #pragma once
 
-// What the container panels read of the containers on their children. The container base is
-// built elsewhere, so this is the one place that knows its type; connecting it changes only
-// panel_interact_links.cpp.
+// What the container panels read of the containers on their children, in one place, so that the
+// controllers depend on these three settings and not on the whole container base.
 
 #include <optional>
 #include <string>
