@@ -15,9 +15,13 @@
 #include "game/frontend/demo_button.h"
 #include "game/interact/add_item_by_load.h"
 #include "game/interact/base_guizi.h"
+#include "game/interact/can_open_close_guizi_root.h"
 #include "game/interact/dele_item.h"
+#include "game/interact/event_guizi_contl.h"
 #include "game/interact/get_item_op.h"
 #include "game/interact/get_item_op_more.h"
+#include "game/interact/guizi_contl.h"
+#include "game/interact/open_guizi.h"
 #include "game/interact/put_item_op.h"
 #include "game/interact/put_item_op_2c1.h"
 #include "game/interact/put_item_op_3.h"
@@ -26,16 +30,14 @@
 #include "game/interact/put_item_op_more.h"
 #include "game/interact/put_item_op_new.h"
 #include "game/interact/put_item_op_xwj.h"
-#include "game/interact/event_guizi_contl.h"
-#include "game/interact/guizi_contl.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/item_show.h"
 #include "game/level/new_event_interface.h"
-#include "game/level/scene_panel_common.h"
 #include "game/level/sc_click_effivt.h"
+#include "game/level/scene_panel_common.h"
 #include "game/level/ui_manager.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
@@ -93,6 +95,8 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<scenePanel_common>("scenePanel_common");
     r.add<guiziContl>("guiziContl");
     r.add<Event_guiziContl>("Event_guiziContl");
+    r.add<canOpen_closeGuiziRoot>("canOpen_closeGuiziRoot");
+    r.add<open_guizi>("open_guizi");
 
     // Front end.
     r.add<DemoButton>("DemoButton");

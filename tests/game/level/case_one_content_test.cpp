@@ -22,11 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-// Types the first case uses whose components are built elsewhere and not registered on this
-// branch yet. While a type is missing from the registry its "unknown component type" diagnostic
-// is tolerated (and its fields go unchecked); once registered, it is checked like any other.
-const std::set<std::string> kAwaitedTypes = {"GetItem_op", "putItem_op", "open_guizi",
-                                             "canOpen_closeGuiziRoot"};
+// Types the case's content may use before their components are registered on this branch (none
+// now). While a type is missing from the registry its "unknown component type" diagnostic is
+// tolerated (and its fields go unchecked); once registered, it is checked like any other.
+const std::set<std::string> kAwaitedTypes = {};
 
 const fs::path kScenes = fs::path(SLEUTH_CONTENT_DIR) / "game1" / "scene";
 

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/input/tap.h"
+#include "engine/scene/world.h"
+#include "game/core/game_manager.h"
+#include "game/core/panel_manager.h"
+#include "game/level/scene_panel_common.h"
+#include "game/register_components.h"
+#include "game/save/sqlite_tt.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr const char* kPage = "Canvas_scene/PanelRoot/";
+constexpr const char* kBar = "Canvas_ui/Root/uiPanel/itemRoot/root/Viewport/root/";
+
+// The bundled first case, played by taps from the game scene on a data folder that survives a
+// restart of the game.
+class CaseOnePlay : public ::testing::Test {
+  protected:
+    void SetUp() override { start(); }
+
+    void start() {
+        game.reset();
+        test_support::TestGame::Options o;
+        o.contentDir = SLEUTH_CONTENT_DIR;
+        o.dataDir = data.str();
+        o.registerComponents = game::registerComponents;
+        o.headlessAudio = true;
+        game = std::make_unique<test_support::TestGame>(o);
+        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
+        ASSERT_TRUE(world().loadSceneNow("gameScene"));
+        game->wait(1.2f);
+    }
+
+    engine::World& world() { return game->world(); }
+    game::SqlFacade& db() { return game::SQLManager::GetInstance(world()).db(); }
+    // A node of a panel, in view or not: "scene28/openGuiziRoot/s28_wardrobe".
+    engine::Node* page(const std::string& path) {
+        auto slash = path.find('/');
+        engine::Node* panel =
+            game::PanelManager::GetInstance(world()).GetPanel(path.substr(0, slash));
+        if (!panel || slash == std::string::npos) return panel;
+        return panel->find(path.substr(slash + 1));
+    }
+    bool shown(const std::string& path) {
+        engine::Node* n = page(path);
+        return n && engine::isShown(*n);
+    }
+    void tap(const std::string& path, float thenWait = 0.1f) {
+        auto result = game->tap(kPage + path);
+        ASSERT_TRUE(result.ok) << result.message;
+        game->wait(thenWait);
+    }
+    void select(const std::string& item) {
+        auto result = game->tap(kBar + item);
+        ASSERT_TRUE(result.ok) << result.message;
+    }
+    bool holds(const std::string& item) {
+        auto inventory = db().GetInventory();
+        return std::find(inventory.begin(), inventory.end(), item) != inventory.end();
+    }
+    std::string top() {
+        auto& list = game::PanelManager::GetInstance(world()).panelList;
+        return list.empty() || !list.back() ? "none" : list.back()->name();
+    }
+    game::scenePanel_common& scene(const std::string& name) {
+        return *page(name)->get<game::scenePanel_common>();
+    }
+
+    // The desk's drawer: ring the bell, take the key, go back to the lobby.
+    void takeTheKey() {
+        tap("scene27/btn_1");
+        ASSERT_EQ(top(), "s27_guizi1");
+        EXPECT_FALSE(shown("s27_guizi1/drawer"));
+        tap("s27_guizi1/bell/click", 0.7f);
+        ASSERT_TRUE(shown("s27_guizi1/drawer/mask/item"));
+        tap("s27_guizi1/drawer/mask/item", 1.5f);
+        EXPECT_TRUE(holds("g1_key"));
+        tap("s27_guizi1/return");
+        ASSERT_EQ(top(), "scene27");
+        EXPECT_TRUE(scene("scene27").GetOver(1));
+    }
+
+    // Room 12: the key in its lock; the close-up closes by itself.
+    void openRoom12() {
+        tap("scene27/btn_2");
+        ASSERT_EQ(top(), "s27_guizi2");
+        tap("s27_guizi2/lock/click");  // nothing in hand
+        EXPECT_TRUE(shown("s27_guizi2/lockHint"));
+        select("g1_key");
+        tap("s27_guizi2/lock/click", 0.7f);
+        EXPECT_TRUE(shown("s27_guizi2/lock/itemRoot/g1_key"));
+        EXPECT_TRUE(shown("s27_guizi2/doorOpen"));
+        EXPECT_FALSE(holds("g1_key"));
+        game->wait(1.5f);
+        ASSERT_EQ(top(), "scene27");
+        EXPECT_TRUE(shown("scene27/openGuiziRoot/s27_door12"));
+        EXPECT_TRUE(shown("scene27/btn_10"));
+        EXPECT_FALSE(shown("scene27/btn_2"));
+    }
+
+    // The wardrobe of room 12: open it by the handle, shut and open its doors, take the book.
+    void findTheGuestBook() {
+        tap("scene27/btn_10", 1.1f);
+        ASSERT_EQ(top(), "scene28");
+        tap("scene28/btn_1");
+        ASSERT_EQ(top(), "s28_guizi1");
+        tap("s28_guizi1/handle/click");
+        EXPECT_FALSE(shown("s28_guizi1/handle"));
+        ASSERT_TRUE(shown("s28_guizi1/wardrobe/root"));
+        EXPECT_TRUE(page("scene28/openGuiziRoot/s28_wardrobe")->activeSelf());
+        tap("s28_guizi1/wardrobe/close_btn");
+        EXPECT_FALSE(shown("s28_guizi1/wardrobe/root"));
+        EXPECT_FALSE(page("scene28/openGuiziRoot/s28_wardrobe")->activeSelf());
+        tap("s28_guizi1/wardrobe/open_btn");
+        ASSERT_TRUE(shown("s28_guizi1/wardrobe/root"));
+        tap("s28_guizi1/wardrobe/root/book/mask/item", 1.5f);
+        EXPECT_TRUE(holds("g1_guestbook"));
+        EXPECT_FALSE(page("scene28/openGuiziRoot/s28_wardrobe/g1_guestbook")->activeSelf());
+        tap("s28_guizi1/return");
+        EXPECT_TRUE(scene("scene28").GetOver(1));
+        tap("scene28/btn_9", 1.1f);
+        ASSERT_EQ(top(), "scene27");
+    }
+
+    test_support::TempFolder data;
+    std::unique_ptr<test_support::TestGame> game;
+};
+
+TEST_F(CaseOnePlay, TheFrontDoorStaysBoltedUntilTheGuestBookIsFound) {
+    ASSERT_EQ(top(), "scene27");
+    tap("scene27/btn_20");
+    ASSERT_EQ(top(), "s27_guizi20");
+    tap("s27_guizi20/bolt/click");
+    EXPECT_TRUE(shown("s27_guizi20/boltHint"));
+    EXPECT_EQ(top(), "s27_guizi20");
+    tap("s27_guizi20/return");
+    EXPECT_FALSE(shown("scene27/btn_21"));
+}
+
+TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
+    takeTheKey();
+    openRoom12();
+    findTheGuestBook();
+    tap("scene27/btn_20");
+    tap("s27_guizi20/bolt/click", 0.2f);
+    EXPECT_EQ(top(), "scene27");
+    EXPECT_FALSE(shown("scene27/btn_20"));
+    EXPECT_TRUE(shown("scene27/btn_21"));
+    tap("scene27/btn_21");
+    EXPECT_EQ(world().sceneName(), "Passloading");
+    EXPECT_NE(game::GameManager::GetLevelState(world(), 2), 0);
+}
+
+TEST_F(CaseOnePlay, AResumedCaseKeepsWhatThePlayerChanged) {
+    takeTheKey();
+    openRoom12();
+    start();
+    ASSERT_EQ(top(), "scene27");
+    EXPECT_TRUE(shown("scene27/openGuiziRoot/s27_door12"));
+    EXPECT_TRUE(shown("scene27/btn_10"));
+    EXPECT_FALSE(shown("scene27/btn_2"));
+    tap("scene27/btn_1");
+    EXPECT_TRUE(shown("s27_guizi1/drawer"));  // left open
+    EXPECT_FALSE(shown("s27_guizi1/drawer/mask/item"));
+    tap("s27_guizi1/return");
+
+    findTheGuestBook();
+    start();
+    tap("scene27/btn_10", 1.1f);
+    EXPECT_FALSE(page("scene28/openGuiziRoot/s28_wardrobe/g1_guestbook")->activeSelf());
+    EXPECT_TRUE(shown("scene28/openGuiziRoot/s28_wardrobe"));
+    tap("scene28/btn_1");
+    EXPECT_FALSE(shown("s28_guizi1/handle"));
+    EXPECT_TRUE(shown("s28_guizi1/wardrobe/root"));
+}
+
+}  // namespace
