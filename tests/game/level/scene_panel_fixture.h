@@ -66,7 +66,7 @@ inline json& sceneFields(json& panel) {
     return panel["components"][0];
 }
 
-// A fresh content folder (a stage scene, the panels of case 1 and two sound clips) and a data
+// A fresh content folder (a stage scene, the panels of case 1 and a few sound clips) and a data
 // folder that outlives restarts of the game.
 class ScenePanelTest : public ::testing::Test {
   protected:
@@ -89,7 +89,7 @@ class ScenePanelTest : public ::testing::Test {
             writePanel("s4_guizi" + std::to_string(n));
         writePanel("custom");
         fs::create_directories(content.str() + "/music");
-        for (const char* clip : {"btnCommon", "openDoor"})
+        for (const char* clip : {"btnCommon", "openDoor", "guizi", "door"})
             fs::copy_file(SLEUTH_TEST_DATA_DIR "/audio/beep.wav",
                           content.str() + "/music/" + clip + ".wav");
     }
