@@ -60,10 +60,15 @@ case "$cmd" in
         if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
             exec "$build_dir/app/sleuth" "$@"
         else
+            # The autoplay keeps its own data folder (not a player's saves) and starts it afresh:
+            # it plays the first case from the boot scene, then resumes it in a second run.
+            rm -rf "$root/out/data"
             mkdir -p "$root/out"
             echo "sleuth.sh: no display; headless autoplay, screenshots in out/" >&2
-            exec "$build_dir/app/sleuth" --headless --script "$root/content/autoplay.txt" \
-                --data-dir "$root/out/data" "$@"
+            for script in autoplay autoplay_resume; do
+                "$build_dir/app/sleuth" --headless --script "$root/content/$script.txt" \
+                    --data-dir "$root/out/data" "$@"
+            done
         fi
         ;;
     bench)
