@@ -10,7 +10,7 @@ namespace game {
 
 // Addresses the game core uses, read from the content file "config/settings".
 struct GameSettings {
-    std::string moreGameUrl = "https://config.sleuth.example";  // the configuration server
+    std::string moreGameUrl;  // the configuration server (https); empty: no remote switch
     std::string storePageUrl = "https://store.sleuth.example/app/sleuth";
     std::string socialPageUrl = "https://social.sleuth.example/sleuth";
     std::string makerSiteUrl = "https://www.sleuth.example";

@@ -45,6 +45,11 @@ void fetchRemoteSwitch(engine::World& world) {
         world.log().warn("remote switch: no HTTP client");
         return;
     }
+    if (statics.MoreGameURL.empty()) {
+        world.log().info(
+            "remote switch: no configuration server is set (MoreGameURL); the switch stays off");
+        return;
+    }
     engine::LocalDateTime now =
         world.platform() ? world.platform()->localTime() : engine::currentLocalTime();
     engine::HttpRequest request;

@@ -128,3 +128,17 @@ TEST_F(RemoteSwitch, IsAskedOnceWithTheTimeStampedAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RemoteSwitchServer, NoServerSetMeansNoRequestAndTheSwitchOff) {
+    test_support::TestGame game(game::registerComponents);
+    auto& statics = game::GameManager::statics(game.world());
+    statics.MoreGameURL = "";
+    game::fetchRemoteSwitch(game.world());
+    EXPECT_EQ(game.runtime().http().pending(), 0u);
+    EXPECT_FALSE(statics.AHOW_IN_AD);
+    EXPECT_TRUE(game.log().contains("no configuration server is set"));
+}
+
+}  // namespace
