@@ -31,6 +31,18 @@ void describeChoice(engine::Fields& f, ItemChoice& choice, int number) {
     f(names.path, choice.GuiziPath);
 }
 
+void describeChoices(engine::Fields& f, std::span<ItemChoice> choices) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        describeChoice(f, choices[i], int(i) + 1);
+}
+
+const ItemChoice* choiceFor(std::span<const ItemChoice> choices, const std::string& item) {
+    if (item.empty()) return nullptr;
+    for (const ItemChoice& choice : choices)
+        if (choice.useItem == item) return &choice;
+    return nullptr;
+}
+
 void applyChoice(baseGuizi& container, const ItemChoice& choice) {
     container.Overed_Dont_Open_guizi = choice.Overed_Dont_Open_guizi;
     container.Overed_Open_guizi = choice.Overed_Open_guizi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/scene/fields.h"
@@ -25,6 +26,12 @@ struct ItemChoice {
 
 // Describes choice `number` (1 to 3) under its numbered field names: useItem1, ...
 void describeChoice(engine::Fields& f, ItemChoice& choice, int number);
+
+// Describes every choice, numbered from 1.
+void describeChoices(engine::Fields& f, std::span<ItemChoice> choices);
+
+// The choice that accepts `item`; null for "" or an item none accepts.
+const ItemChoice* choiceFor(std::span<const ItemChoice> choices, const std::string& item);
 
 // Puts the choice's fields in place of the container's before it completes.
 void applyChoice(baseGuizi& container, const ItemChoice& choice);

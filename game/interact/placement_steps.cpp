@@ -1,6 +1,7 @@
 #include "game/interact/placement_steps.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/interact/base_guizi.h"
 #include "game/interact/interact_links.h"
+#include "game/level/new_event_interface.h"
 #include "game/save/game_info_data_manager.h"
 
 namespace game::placement {
@@ -21,6 +23,49 @@ std::string selectedItem(engine::World& world) {
 
 bool listed(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void hookClick(baseGuizi& target, engine::NodeRef& clickBtn,
+               std::function<void(engine::Node*)> onTap) {
+    target.GetOBJ();
+    adoptChild(target.node(), "click", clickBtn);
+    listenForTaps(clickBtn, std::move(onTap));
+}
+
+void adoptChild(engine::Node& self, std::string_view name, engine::NodeRef& field) {
+    if (engine::Node* child = self.findChild(name)) field = child;
+}
+
+void listenForTaps(const engine::NodeRef& button, std::function<void(engine::Node*)> onTap) {
+    if (button) NewEventInterface::AddOnEvent(button.get(), std::move(onTap), "onClick");
+}
+
+void warnSceneMissing(baseGuizi& target) {
+    target.log().warn("请添加场景 (", target.node().name(), ")");
+}
+
+void warnIfNamedSceneMissing(baseGuizi& target) {
+    if (!target.CallObjName.empty() && !target.CallObj) warnSceneMissing(target);
+}
+
+void refuseItem(engine::Signal<>& clickEvent, const engine::NodeRef& nothingToPut) {
+    clickEvent.emit();
+    if (nothingToPut) nothingToPut->setActive(true);
+}
+
+bool conditionHolds(baseGuizi& target, engine::Signal<>& cantOPEvent) {
+    if (target.GetCanOp()) return true;
+    cantOPEvent.emit();
+    return false;
+}
+
+engine::Node* pictureOf(const engine::NodeRef& root, const std::string& item) {
+    return root ? root->findChild(item) : nullptr;
+}
+
+void showPicture(engine::Node& picture, bool animPut) {
+    picture.setActive(true);
+    if (animPut) popIn(picture);
 }
 
 void popIn(engine::Node& picture) {
@@ -61,6 +106,10 @@ void flyIcon(engine::World& world, engine::Node& into, const engine::Node& targe
     });
 }
 
+void sendUseMessage(baseGuizi& target, const std::string& method, const std::string& item) {
+    if (!method.empty() && target.CallObj) target.CallObj->sendMessage(method, item);
+}
+
 bool neverConsumed(std::string_view item) {
     return item == "g1_chuizi";
 }
@@ -76,6 +125,21 @@ bool savePutInPrefs(baseGuizi& container, const std::string& item) {
     GameInfoDataManager::GetInstance(world).ChangePutItemState(
         item, *scene, true, GameManager::statics(world).cur_level);
     return true;
+}
+
+void consume(engine::World& world, const std::string& item) {
+    interactLinks(world).useItem(world, item, true);
+}
+
+void completeAfter(baseGuizi& target, bool& isOver, float seconds) {
+    auto complete = [&target, &isOver](int) {
+        target.onOpen();
+        isOver = true;
+    };
+    if (seconds <= 0)
+        complete(0);
+    else
+        target.afterSeconds(seconds, complete);
 }
 
 }  // namespace game::placement

@@ -35,8 +35,6 @@ class putItem_op : public baseGuizi {
 
   private:
     void firstEnable();
-    void place(const std::string& item);
-    void completeAfter(float seconds);
     bool started_ = false;
 };
 

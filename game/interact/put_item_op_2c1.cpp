@@ -1,11 +1,8 @@
 #include "game/interact/put_item_op_2c1.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "game/core/core_links.h"
-#include "game/interact/interact_links.h"
 #include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
 #include "game/save/sql_facade.h"
 
 namespace game {
@@ -32,45 +29,36 @@ void putItem_op_2C1::onEnable() {
 void putItem_op_2C1::firstEnable() {
     started_ = true;
     GetOBJ();
-    if (engine::Node* root = node().findChild("itemRoot")) itemRoot = root;
-    if (engine::Node* click = node().findChild("click")) click_btn = click;
+    placement::adoptChild(node(), "itemRoot", itemRoot);
+    placement::adoptChild(node(), "click", click_btn);
     // Without its scene the target stays deaf: what it would open depends on that scene.
     if (!CallObj) {
-        log().warn("请添加场景 (", node().name(), ")");
+        placement::warnSceneMissing(*this);
         return;
     }
-    if (click_btn)
-        NewEventInterface::AddOnEvent(
-            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
+    placement::listenForTaps(click_btn, [this](engine::Node* go) { Click(go); });
 }
 
 void putItem_op_2C1::Click(engine::Node*) {
     if (isOver) return;
     std::string item = placement::selectedItem(world());
-    bool accepted = !item.empty() && (item == useItem1 || item == useItem2);
-    if (!accepted) {
-        clickEvent.emit();
-        if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
+    if (item.empty() || (item != useItem1 && item != useItem2)) {
+        placement::refuseItem(clickEvent, noNothingToPutOBJ);
         return;
     }
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
-    place(item);
+    if (placement::conditionHolds(*this, cantOPEvent)) place(item);
 }
 
 void putItem_op_2C1::place(const std::string& item) {
     playButtonSound(world());
     if (itemRoot && itemRoot->childCount() > 0) itemRoot->child(0)->setActive(true);
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
+    placement::sendUseMessage(*this, callUseItemMethod, item);
     db().ChangePutItemState(item, LevelInGame, sceneInGame, true);
     if (checkIsOk()) {
         openObj = item == useItem1 ? overShowOBJ1 : overShowOBJ2;
-        onOpen();
-        isOver = true;
+        placement::completeAfter(*this, isOver, 0);
     }
-    if (!keepItem) interactLinks(world()).useItem(world(), item, true);
+    if (!keepItem) placement::consume(world(), item);
 }
 
 bool putItem_op_2C1::checkIsOk() {

@@ -28,8 +28,6 @@ class putItem_op_3 : public baseGuizi {
     engine::NodeRef noNothingToPutOBJ;
 
   private:
-    const ItemChoice* choiceFor(const std::string& item) const;
-    void place(const std::string& item, const ItemChoice& choice);
     bool started_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "game/interact/guizi_text.h"
 #include "game/interact/interact_links.h"
 #include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
 #include "game/save/sql_facade.h"
 
 namespace game {
@@ -41,15 +40,15 @@ void putItem_op_canGet::describe(engine::Fields& f) {
 void putItem_op_canGet::start() {
     GetOBJ();
     setLevelInGame();
-    if (engine::Node* root = node().findChild("itemRoot")) itemRoot = root;
+    placement::adoptChild(node(), "itemRoot", itemRoot);
     restoreSlots();
     itemCount = std::clamp(int(splitAt(useItems, ',').size()), 1, 5);
     for (int i = 0; i < itemCount; ++i) {
         engine::Node* button = node().find("btn/" + std::to_string(i + 1));
         if (!button) continue;
         click_btn[std::size_t(i)] = button;
-        NewEventInterface::AddOnEvent(
-            button, [this](engine::Node* go) { Click(go); }, "onClick");
+        placement::listenForTaps(click_btn[std::size_t(i)],
+                                 [this](engine::Node* go) { Click(go); });
     }
 }
 
@@ -88,11 +87,7 @@ void putItem_op_canGet::Click(engine::Node* go) {
         clickEvent.emit();
         return;
     }
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
-    putInto(*slot, item);
+    if (placement::conditionHolds(*this, cantOPEvent)) putInto(*slot, item);
 }
 
 void putItem_op_canGet::takeBack(engine::Node& slot) {
@@ -110,24 +105,11 @@ void putItem_op_canGet::takeBack(engine::Node& slot) {
 void putItem_op_canGet::putInto(engine::Node& slot, const std::string& item) {
     playButtonSound(world());
     slot.setActive(true);
-    if (engine::Node* picture = slot.findChild(item)) {
-        picture->setActive(true);
-        if (animPut) placement::popIn(*picture);
-    }
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
+    if (engine::Node* picture = slot.findChild(item)) placement::showPicture(*picture, animPut);
+    placement::sendUseMessage(*this, callUseItemMethod, item);
     saveSequence();
-    if (sequence() == useItems) {
-        if (animPut) {
-            afterSeconds(0.5f, [this](int) {
-                onOpen();
-                isOver = true;
-            });
-        } else {
-            onOpen();
-            isOver = true;
-        }
-    }
-    if (!keepItem) interactLinks(world()).useItem(world(), item, true);
+    if (sequence() == useItems) placement::completeAfter(*this, isOver, animPut ? 0.5f : 0.0f);
+    if (!keepItem) placement::consume(world(), item);
 }
 
 std::string putItem_op_canGet::sequence() const {

@@ -1,28 +1,15 @@
 #include "game/interact/put_item_op_comb_item.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "game/core/core_links.h"
 #include "game/interact/guizi_text.h"
-#include "game/interact/interact_links.h"
-#include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
+#include "game/interact/picture_placement.h"
 #include "game/save/sql_facade.h"
 
 namespace game {
 
 void putItem_op_combItem::describe(engine::Fields& f) {
     baseGuizi::describe(f);
-    f("click_btn", click_btn);
-    f("itemRoot", itemRoot);
-    f("useItems", useItems);
-    f("callUseItemMethod", callUseItemMethod);
-    f("不销毁道具", keepItem);
-    f("isOver", isOver);
-    f("putFlyAnim", putFlyAnim);
-    f("animPut", animPut);
-    f("noNothingToPutOBJ", noNothingToPutOBJ);
-    f("useList", useList);
+    placement::describePictureTarget(f, *this);
     f("init", init);
 }
 
@@ -32,12 +19,8 @@ void putItem_op_combItem::onEnable() {
 }
 
 void putItem_op_combItem::start() {
-    GetOBJ();
-    if (engine::Node* root = node().findChild("itemRoot")) itemRoot = root;
-    if (engine::Node* click = node().findChild("click")) click_btn = click;
-    if (click_btn)
-        NewEventInterface::AddOnEvent(
-            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
+    placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
+    placement::adoptChild(node(), "itemRoot", itemRoot);
     useList = splitAt(useItems, ',');
     showAroundHeldItem();
     init = true;
@@ -58,37 +41,12 @@ void putItem_op_combItem::showAroundHeldItem() {
 
 void putItem_op_combItem::Click(engine::Node*) {
     if (isOver) return;
-    if (!CallObjName.empty() && !CallObj) log().warn("请添加场景 (", node().name(), ")");
-    std::string item = placement::selectedItem(world());
-    if (item.empty() || !placement::listed(useList, item)) {
-        clickEvent.emit();
-        if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
-        return;
-    }
-    engine::Node* picture = itemRoot ? itemRoot->findChild(item) : nullptr;
-    if (picture && picture->activeSelf()) return;
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
-    place(item, picture);
-}
-
-void putItem_op_combItem::place(const std::string& item, engine::Node* picture) {
-    playButtonSound(world());
-    if (putFlyAnim) {
-        if (click_btn) placement::flyIcon(world(), node(), *click_btn, 0.5f);
-        engine::NodeRef shown(picture);
-        afterSeconds(0.5f, [this, shown](int id) { op11(id, shown.get()); });
-    } else if (picture) {
-        picture->setActive(true);
-        if (animPut) placement::popIn(*picture);
-    }
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
-    db().ChangePutItemState(item, LevelInGame, sceneInGame, true);
-    if (!putFlyAnim && checkIsOk()) completeAfter(animPut ? 0.5f : 0.0f);
-    if (!keepItem && !placement::neverConsumed(item))
-        interactLinks(world()).useItem(world(), item, true);
+    std::string item = placement::listedSelection(*this);
+    if (item.empty()) return;
+    engine::Node* picture = placement::pictureOf(itemRoot, item);
+    if (picture && picture->activeSelf()) return;  // already put
+    if (!placement::conditionHolds(*this, cantOPEvent)) return;
+    placement::placePicture(*this, item, picture);
 }
 
 bool putItem_op_combItem::checkIsOk() {
@@ -96,22 +54,9 @@ bool putItem_op_combItem::checkIsOk() {
 }
 
 void putItem_op_combItem::op11(int, const engine::MessageArg& userdata) {
-    if (engine::Node* picture = engine::argNode(userdata)) {
-        picture->setActive(true);
-        if (animPut) placement::popIn(*picture);
-    }
-    if (checkIsOk()) completeAfter(animPut ? 0.3f : 0.0f);
-}
-
-void putItem_op_combItem::completeAfter(float seconds) {
-    auto complete = [this](int) {
-        onOpen();
-        isOver = true;
-    };
-    if (seconds <= 0)
-        complete(0);
-    else
-        afterSeconds(seconds, complete);
+    if (engine::Node* picture = engine::argNode(userdata))
+        placement::showPicture(*picture, animPut);
+    if (checkIsOk()) placement::completeAfter(*this, isOver, animPut ? 0.3f : 0.0f);
 }
 
 }  // namespace game

@@ -37,8 +37,6 @@ class putItem_op_combItem : public baseGuizi {
 
   private:
     void showAroundHeldItem();
-    void place(const std::string& item, engine::Node* picture);
-    void completeAfter(float seconds);
 };
 
 }  // namespace game

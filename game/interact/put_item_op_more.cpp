@@ -1,66 +1,23 @@
 #include "game/interact/put_item_op_more.h"
 
-#include "engine/scene/node.h"
-#include "game/core/core_links.h"
-#include "game/interact/interact_links.h"
-#include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
+#include "game/interact/choice_placement.h"
 
 namespace game {
 
 void putItem_op_more::describe(engine::Fields& f) {
     baseGuizi::describe(f);
-    f("click_btn", click_btn);
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        describeChoice(f, choices[i], int(i) + 1);
-    f("callUseItemMethod", callUseItemMethod);
-    f("不销毁道具", keepItem);
-    f("isOver", isOver);
-    f("noNothingToPutOBJ", noNothingToPutOBJ);
+    placement::describeChoiceTarget(f, *this);
 }
 
 void putItem_op_more::onEnable() {
     baseGuizi::onEnable();
     if (started_) return;
     started_ = true;
-    GetOBJ();
-    if (engine::Node* click = node().findChild("click")) click_btn = click;
-    if (click_btn)
-        NewEventInterface::AddOnEvent(
-            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
-}
-
-const ItemChoice* putItem_op_more::choiceFor(const std::string& item) const {
-    if (item.empty()) return nullptr;
-    for (const ItemChoice& choice : choices)
-        if (choice.useItem == item) return &choice;
-    return nullptr;
+    placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
 }
 
 void putItem_op_more::Click(engine::Node*) {
-    if (isOver) return;
-    std::string item = placement::selectedItem(world());
-    const ItemChoice* choice = choiceFor(item);
-    if (!choice) {
-        clickEvent.emit();
-        if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
-        return;
-    }
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
-    place(item, *choice);
-}
-
-void putItem_op_more::place(const std::string& item, const ItemChoice& choice) {
-    playButtonSound(world());
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
-    placement::savePutInPrefs(*this, item);
-    applyChoice(*this, choice);
-    onOpen();
-    isOver = true;
-    if (!keepItem) interactLinks(world()).useItem(world(), item, true);
+    placement::tapChoiceTarget(*this);
 }
 
 }  // namespace game

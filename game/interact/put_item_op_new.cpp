@@ -1,10 +1,7 @@
 #include "game/interact/put_item_op_new.h"
 
-#include "engine/scene/node.h"
 #include "game/core/core_links.h"
-#include "game/interact/interact_links.h"
 #include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
 
 namespace game {
 
@@ -22,31 +19,24 @@ void putItem_op_new::onEnable() {
     baseGuizi::onEnable();
     if (started_) return;
     started_ = true;
-    GetOBJ();
-    if (engine::Node* click = node().findChild("click")) click_btn = click;
-    if (click_btn)
-        NewEventInterface::AddOnEvent(
-            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
+    placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
 }
 
 bool putItem_op_new::accepts(const std::string& item) const {
     return !item.empty() && !useItems.empty() && item.find(useItems) != std::string::npos;
 }
 
+// No clickEvent here: a wrong item or none leaves the target silent. The item is used up before
+// the message, unlike the other targets.
 void putItem_op_new::Click(engine::Node*) {
     if (isOver) return;
     std::string item = placement::selectedItem(world());
-    if (!accepts(item)) return;
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
+    if (!accepts(item) || !placement::conditionHolds(*this, cantOPEvent)) return;
     playButtonSound(world());
-    if (!keepItem) interactLinks(world()).useItem(world(), item, true);
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
+    if (!keepItem) placement::consume(world(), item);
+    placement::sendUseMessage(*this, callUseItemMethod, item);
     placement::savePutInPrefs(*this, item);
-    onOpen();
-    isOver = true;
+    placement::completeAfter(*this, isOver, 0);
 }
 
 }  // namespace game

@@ -8,12 +8,9 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/graphic.h"
-#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/interact/guizi_text.h"
-#include "game/interact/interact_links.h"
-#include "game/interact/placement_steps.h"
-#include "game/level/new_event_interface.h"
+#include "game/interact/picture_placement.h"
 #include "game/save/sql_facade.h"
 
 namespace game {
@@ -37,16 +34,7 @@ constexpr std::array<Slide, 7> kSlides{{
 
 void putItem_op_xwj::describe(engine::Fields& f) {
     baseGuizi::describe(f);
-    f("click_btn", click_btn);
-    f("itemRoot", itemRoot);
-    f("useItems", useItems);
-    f("callUseItemMethod", callUseItemMethod);
-    f("不销毁道具", keepItem);
-    f("isOver", isOver);
-    f("putFlyAnim", putFlyAnim);
-    f("animPut", animPut);
-    f("noNothingToPutOBJ", noNothingToPutOBJ);
-    f("useList", useList);
+    placement::describePictureTarget(f, *this);
 }
 
 void putItem_op_xwj::onEnable() {
@@ -56,57 +44,28 @@ void putItem_op_xwj::onEnable() {
 
 void putItem_op_xwj::firstEnable() {
     started_ = true;
-    GetOBJ();
-    if (engine::Node* root = node().findChild("itemRoot")) itemRoot = root;
-    if (engine::Node* click = node().findChild("click")) click_btn = click;
-    if (click_btn)
-        NewEventInterface::AddOnEvent(
-            click_btn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
+    placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
+    placement::adoptChild(node(), "itemRoot", itemRoot);
     useList = splitAt(useItems, ',');
-    if (!CallObj) log().warn("请添加场景 (", node().name(), ")");
+    if (!CallObj) placement::warnSceneMissing(*this);
 }
 
 void putItem_op_xwj::Click(engine::Node*) {
     if (isOver) return;
-    if (!CallObjName.empty() && !CallObj) log().warn("请添加场景 (", node().name(), ")");
-    std::string item = placement::selectedItem(world());
-    if (item.empty() || !placement::listed(useList, item)) {
-        clickEvent.emit();
-        if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
-        return;
-    }
-    if (!GetCanOp()) {
-        cantOPEvent.emit();
-        return;
-    }
-    place(item);
-}
-
-void putItem_op_xwj::place(const std::string& item) {
-    playButtonSound(world());
-    engine::Node* picture = itemRoot ? itemRoot->findChild(item) : nullptr;
-    if (putFlyAnim) {
-        if (click_btn) placement::flyIcon(world(), node(), *click_btn, 0.5f);
-        engine::NodeRef shown(picture);
-        afterSeconds(0.5f, [this, shown](int id) { op11(id, shown.get()); });
-    } else if (picture) {
-        picture->setActive(true);
-        if (animPut) placement::popIn(*picture);
-    }
-    if (!callUseItemMethod.empty() && CallObj) CallObj->sendMessage(callUseItemMethod, item);
-    db().ChangePutItemState(item, LevelInGame, sceneInGame, true);
-    if (!putFlyAnim && checkIsOk()) completeAfter(animPut ? 0.5f : 0.0f);
-    if (!keepItem && !placement::neverConsumed(item))
-        interactLinks(world()).useItem(world(), item, true);
+    std::string item = placement::listedSelection(*this);
+    if (item.empty() || !placement::conditionHolds(*this, cantOPEvent)) return;
+    placement::placePicture(*this, item, placement::pictureOf(itemRoot, item));
 }
 
 bool putItem_op_xwj::checkIsOk() {
     return itemRoot && placement::allChildrenShown(*itemRoot);
 }
 
+// Unlike the plain target, a slide seen after its flight records its evidence, and completion
+// waits for all seven slides rather than all pictures.
 void putItem_op_xwj::op11(int, const engine::MessageArg& userdata) {
     if (engine::Node* picture = engine::argNode(userdata)) showSlide(*picture);
-    if (allSlidesPut()) completeAfter(animPut ? 0.3f : 0.0f);
+    if (allSlidesPut()) placement::completeAfter(*this, isOver, animPut ? 0.3f : 0.0f);
 }
 
 void putItem_op_xwj::showSlide(engine::Node& picture) {
@@ -140,17 +99,6 @@ bool putItem_op_xwj::allSlidesPut() {
     for (const Slide& s : kSlides)
         if (!db().GetPutItemState(s.item, LevelInGame, sceneInGame)) return false;
     return true;
-}
-
-void putItem_op_xwj::completeAfter(float seconds) {
-    auto complete = [this](int) {
-        onOpen();
-        isOver = true;
-    };
-    if (seconds <= 0)
-        complete(0);
-    else
-        afterSeconds(seconds, complete);
 }
 
 }  // namespace game

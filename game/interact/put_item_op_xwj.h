@@ -34,11 +34,9 @@ class putItem_op_xwj : public baseGuizi {
 
   private:
     void firstEnable();
-    void place(const std::string& item);
     void showSlide(engine::Node& picture);
     void recordEvidence(const std::string& slide);
     bool allSlidesPut();
-    void completeAfter(float seconds);
     bool started_ = false;
 };
 
