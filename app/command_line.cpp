@@ -33,7 +33,8 @@ const char* usage() {
            "font)\n"
            "  --offline | --online  internet reachability override\n"
            "  --size WxH            window size\n"
-           "  --quiet               diagnostics to the log file only\n";
+           "  --quiet               diagnostics to the log file only\n"
+           "  --lint                check every scene and template of the content, then exit\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -91,6 +92,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             c.height = int(h);
         } else if (a == "--quiet") {
             c.quiet = true;
+        } else if (a == "--lint") {
+            c.lint = true;
+            c.headless = true;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else {

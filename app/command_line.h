@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<bool> online;      // overrides internet reachability
     int width = 1334, height = 750;  // window size
     bool quiet = false;
+    bool lint = false;  // check the content and exit
     bool help = false;
 };
 

@@ -1,5 +1,9 @@
 #include "app/run_modes.h"
 
+#include <cstdio>
+
+#include "engine/app/content_lint.h"
+
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
 #include "engine/platform/headless_platform.h"
@@ -96,6 +100,15 @@ int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
         runtime, o, [&](const engine::ScriptRunner::ScreenshotWriter& screenshot) {
             return playScript(runtime, cl.script, frameTime, screenshot);
         });
+}
+
+int runLint(engine::Runtime& runtime) {
+    runtime.log().setEcho(false);
+    engine::LintReport report = engine::lintContent(runtime.world());
+    for (const auto& p : report.problems)
+        std::printf("%s\n", p.c_str());
+    std::printf("%d files checked, %zu problems\n", report.files, report.problems.size());
+    return report.problems.empty() ? 0 : 1;
 }
 
 }  // namespace app

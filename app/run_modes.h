@@ -19,4 +19,7 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl);
 // A window; a play script runs in it when given.
 int runWindow(engine::Runtime& runtime, const CommandLine& cl);
 
+// Checks the content (see engine/app/content_lint.h); 0 when clean, 1 with the problems listed.
+int runLint(engine::Runtime& runtime);
+
 }  // namespace app
