@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
+#include <type_traits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -205,6 +208,65 @@ DrawList buildDrawList(World& world, const DrawOptions& options) {
     for (auto& [root, canvas] : canvases)
         list.layers.push_back(builder.layer(*root, *canvas));
     return list;
+}
+
+namespace {
+
+// FNV-1a over the bytes of each value.
+struct Fingerprint {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const Rect& r) { add(std::array<float, 4>{r.x, r.y, r.w, r.h}); }
+    void add(const Color& c) { add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+};
+
+}  // namespace
+
+std::uint64_t fingerprint(const DrawList& list) {
+    Fingerprint f;
+    for (const auto& layer : list.layers) {
+        f.add(layer.referenceWidth);
+        f.add(layer.referenceHeight);
+        for (const auto& t : layer.texts) {
+            f.add(t.value);
+            f.add(t.font);
+            f.add(t.size);
+            f.add(t.color);
+            f.add(int(t.align));
+            f.add(int(t.valign));
+            f.add(std::array<bool, 3>{t.wrap, t.richText, t.caret});
+            f.add(t.lineSpacing);
+            f.add(t.visibleChars);
+            f.add(t.composition);
+        }
+        for (const auto& item : layer.items) {
+            f.add(int(item.kind));
+            const Affine& m = item.transform;
+            f.add(std::array<float, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
+            f.add(item.area);
+            f.add(item.uv);
+            f.add(item.color);
+            f.add(item.picture);
+            f.add(item.outlineWidth);
+            f.add(item.text);
+            f.add(item.clip.has_value());
+            if (item.clip) f.add(*item.clip);
+        }
+    }
+    return f.h;
 }
 
 }  // namespace engine

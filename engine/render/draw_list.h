@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ struct DrawOptions {
 // Walks the canvases (roots with a Canvas, by sort order, then root order), parents before
 // children and later siblings on top.
 DrawList buildDrawList(World& world, const DrawOptions& options = {});
+
+// A hash of everything the list draws: two lists with the same fingerprint draw the same frame,
+// so a window can skip redrawing a frame that did not change.
+std::uint64_t fingerprint(const DrawList& list);
 
 // Axis-aligned bounds of a node-local rect in canvas units.
 Rect boundsOf(const Affine& transform, const Rect& area);

@@ -25,6 +25,7 @@ double frameSleep(double elapsed, int targetFrameRate) {
 namespace {
 
 constexpr double kMaxFrameTime = 0.25;
+constexpr double kRefreshSeconds = 1.0;
 
 // The canvas that pointer positions are measured against: the topmost one.
 Letterbox inputReference(World& world) {
@@ -135,7 +136,18 @@ class WindowLoop {
         syncTextInput();
         DrawOptions extras;
         extras.composition = input_.composition();
-        window_.renderer().draw(runtime_.world(), extras);
+        DrawList list = buildDrawList(runtime_.world(), extras);
+        // An unchanged frame is not drawn again, so a game waiting for a tap costs little; a
+        // redraw at least every second repairs whatever the window system may have damaged.
+        Uint64 now = SDL_GetPerformanceCounter();
+        std::uint64_t print = fingerprint(list);
+        SDL_Point size = window_.renderer().outputSize();
+        print ^= (std::uint64_t(unsigned(size.x)) << 32 | unsigned(size.y)) * 0x9e3779b97f4a7c15ull;
+        bool stale = double(now - lastPresent_) / frequency_ > kRefreshSeconds;
+        if (screenshotFile.empty() && print == lastPrint_ && !stale) return true;
+        lastPrint_ = print;
+        lastPresent_ = now;
+        window_.renderer().draw(list);
         bool ok = true;
         if (!screenshotFile.empty()) {
             std::string error;
@@ -169,6 +181,8 @@ class WindowLoop {
     SdlInput input_;
     double frequency_;
     Uint64 last_;
+    Uint64 lastPresent_ = 0;
+    std::uint64_t lastPrint_ = 0;
 };
 
 }  // namespace

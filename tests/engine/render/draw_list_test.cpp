@@ -231,4 +231,19 @@ TEST(DrawList, CaretBlinks) {
     EXPECT_TRUE(caretVisible(12.2));
 }
 
+TEST(DrawList, FingerprintChangesWithWhatIsDrawnOnly) {
+    SceneFixture f;
+    Node* canvas = f.canvas("UI", 0);
+    Node* box = f.rect(canvas, "box", {0, 0, 10, 10}, tag(1));
+    std::uint64_t first = fingerprint(buildDrawList(f.world));
+    EXPECT_EQ(fingerprint(buildDrawList(f.world)), first) << "the same frame twice";
+    f.world.step(0.1f);
+    EXPECT_EQ(fingerprint(buildDrawList(f.world)), first) << "time alone draws nothing new";
+    box->setPosition(1, 0);
+    std::uint64_t moved = fingerprint(buildDrawList(f.world));
+    EXPECT_NE(moved, first);
+    box->get<Image>()->color.a = 0.5f;
+    EXPECT_NE(fingerprint(buildDrawList(f.world)), moved);
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,30 +10,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "support/temp_dir.h"
 
 namespace render_test {
 
-// A folder under the system temp folder, removed with the object.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("sleuth-render-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string str() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = test_support::TempFolder;
 
 // A fresh world whose content root is a temp folder, with helpers to build canvases by hand.
 struct SceneFixture {
