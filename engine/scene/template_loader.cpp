@@ -21,6 +21,12 @@ const std::pair<const char*, const char*> kShorthands[] = {
     {"inputField", "InputField"}, {"outline", "Outline"}, {"mask", "RectMask"},
 };
 
+// A string member, or `fallback` when it is missing or of another type (data is untrusted).
+std::string stringOr(const json& j, const char* key, const std::string& fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 const char* shorthandType(const std::string& key) {
     for (auto& [k, t] : kShorthands)
         if (key == k) return t;
@@ -136,7 +142,7 @@ std::unique_ptr<Node> buildInclude(Build& b, const json& j, const std::string& w
         return nullptr;
     }
     Build inner{b.world, path, b.includeDepth + 1, {}, {}};
-    auto node = buildNode(inner, *data, data->value("name", path));
+    auto node = buildNode(inner, *data, stringOr(*data, "name", path));
     if (!node) return nullptr;
     // Resolved within the included template, before the outer tree renames anything.
     for (auto& r : inner.refs)
@@ -159,7 +165,7 @@ std::unique_ptr<Node> buildNode(Build& b, const json& j, const std::string& wher
         if (j.contains("name") && j["name"].is_string())
             node->setName(j["name"].get<std::string>());
     } else {
-        node = b.world.createDetached(j.value("name", std::string("Node")));
+        node = b.world.createDetached(stringOr(j, "name", "Node"));
     }
     std::string here = where.empty() ? node->name() : where;
     readTransform(b, *node, j, here);
@@ -184,7 +190,7 @@ std::unique_ptr<Node> buildNode(Build& b, const json& j, const std::string& wher
         } else if (key == "children") {
             if (!value.is_array()) continue;
             for (auto& c : value) {
-                std::string childName = c.is_object() ? c.value("name", std::string("?")) : "?";
+                std::string childName = c.is_object() ? stringOr(c, "name", "?") : "?";
                 if (auto child = buildNode(b, c, here + "/" + childName))
                     b.world.attach(std::move(child), node.get());
             }

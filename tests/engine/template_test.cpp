@@ -15,7 +15,7 @@ using test_support::Recorder;
 namespace {
 
 class Templates : public ::testing::Test {
-protected:
+  protected:
     test_support::TestGame game{test_support::registerTestComponents};
     engine::World& world = game.world();
 };
@@ -30,7 +30,8 @@ TEST_F(Templates, BuildsNodesComponentsAndReferencesFromTheTemplateRoot) {
     EXPECT_FALSE(p->find("root/hidden")->activeSelf());
     ASSERT_NE(p->find("root/ok")->get<engine::Button>(), nullptr);
     EXPECT_EQ(p->find("root/ok/Text")->get<engine::Text>()->value, "OK");
-    EXPECT_EQ(p->get<engine::Image>()->color, (engine::Color{0x20 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1}));
+    EXPECT_EQ(p->get<engine::Image>()->color,
+              (engine::Color{0x20 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1}));
 
     auto* r = p->get<Recorder>();
     ASSERT_NE(r, nullptr);
@@ -52,7 +53,8 @@ TEST_F(Templates, UnknownTypesFieldsAndKeysAreDiagnosticsNotFailures) {
     EXPECT_TRUE(log.contains("'@missing/child' names no node"));
     EXPECT_TRUE(log.contains("bad 'rect'")) << [&] {
         std::string all;
-        for (auto& r : log.records()) all += r.text + "\n";
+        for (auto& r : log.records())
+            all += r.text + "\n";
         return all;
     }();
     EXPECT_TRUE(log.contains("unknown node key 'wobble'"));
@@ -95,6 +97,29 @@ TEST_F(Templates, ResourcesAreCachedAndRejectEscapingPaths) {
     EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(res.resolve("../CMakeLists", {".txt"}), "");
     EXPECT_EQ(res.resolve("/etc/passwd", {""}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Found by fuzzing: a name of the wrong type threw out of the loader.
+TEST(TemplateData, ValuesOfTheWrongTypeAreDiagnosticsNotExceptions) {
+    test_support::TestGame game{test_support::registerTestComponents};
+    const char* nodes[] = {
+        R"({ "name": 666666, "children": [ { "name": [1] }, 7, { "name": {} } ] })",
+        R"({ "name": "x", "active": "yes", "rect": "wide", "children": { "a": 1 }, "components": 3 })",
+        R"({ "name": "x", "components": [ { "type": 5 }, { "type": "Recorder", "tag": null } ] })",
+        R"({ "template": 12 })",
+    };
+    for (const char* text : nodes) {
+        auto j = engine::parseJson(text, game.log(), "inline");
+        ASSERT_TRUE(j) << text;
+        auto tree = engine::buildTree(game.world(), *j, "inline");
+        if (tree) game.world().attach(std::move(tree), nullptr);
+    }
+    game.frames(2);
+    EXPECT_TRUE(game.log().contains("a node must be a JSON object"));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
-// libFuzzer target for the bitmap-font reader and the text layout that uses its metrics. After a
-// normal build:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/bmfont_fuzz.cpp
-//       engine/render/bmfont.cpp engine/render/text_layout.cpp engine/ui/rich_text_spans.cpp
-//       build/engine/libengine.a -lpugixml -lcurl -lsqlite3 -o bmfont_fuzz
+// libFuzzer target for the bitmap-font reader and the text layout that uses its metrics. Built with
+// clang (see tests/fuzz/CMakeLists.txt), then:
 //   ./bmfont_fuzz -max_len=4096 CORPUS_DIR   (seed it with tests/data/bmfont)
 #include <cstddef>
 #include <cstdint>
