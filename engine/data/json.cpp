@@ -1,5 +1,8 @@
 #include "engine/data/json.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -46,6 +49,14 @@ std::optional<nlohmann::json> parseJson(std::string_view text, Log& log, const s
         log.error(what, ": bad JSON: ", e.what());
         return std::nullopt;
     }
+}
+
+std::optional<float> jsonFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(d);
 }
 
 }  // namespace engine

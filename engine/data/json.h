@@ -15,4 +15,7 @@ class Log;
 std::optional<nlohmann::json> parseJson(std::string_view text, Log& log, const std::string& what,
                                         int maxDepth = 64);
 
+// A JSON number as a float, or nullopt when it is not a number or a float cannot hold it.
+std::optional<float> jsonFloat(const nlohmann::json& value);
+
 }  // namespace engine

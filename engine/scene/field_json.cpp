@@ -1,7 +1,10 @@
 #include "engine/scene/field_json.h"
 
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
+#include "engine/data/json.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -18,7 +21,12 @@ bool readNumber(const json& v, T& out) {
         return true;
     }
     if (!v.is_number()) return false;
-    out = v.get<T>();
+    // A value the field cannot hold is refused rather than converted with undefined results.
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < double(std::numeric_limits<T>::lowest()) ||
+        d > double(std::numeric_limits<T>::max()))
+        return false;
+    out = v.is_number_float() ? T(d) : v.get<T>();
     return true;
 }
 
@@ -40,20 +48,6 @@ bool readList(const json& v, std::vector<T>& out) {
     return true;
 }
 
-bool readFloats(const json& v, float* out, std::size_t n) {
-    if (v.is_number()) {
-        for (std::size_t i = 0; i < n; ++i)
-            out[i] = v.get<float>();
-        return true;
-    }
-    if (!v.is_array() || v.size() < 2 || v.size() > n) return false;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
-    return true;
-}
-
 std::string refPath(const std::string& s) {
     return !s.empty() && s[0] == '@' ? s.substr(1) : s;
 }
@@ -68,6 +62,21 @@ std::string pathBelow(const Node* node, const Node* root) {
 }
 
 }  // namespace
+
+bool readFloatList(const json& v, float* out, std::size_t n, std::size_t minCount) {
+    if (auto f = jsonFloat(v)) {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = *f;
+        return true;
+    }
+    if (!v.is_array() || v.size() < minCount || v.size() > n) return false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        auto f = jsonFloat(v[i]);
+        if (!f) return false;
+        out[i] = *f;
+    }
+    return true;
+}
 
 std::string readField(
     const Field& field, const json& value, std::vector<PendingRef>& refs,
@@ -128,19 +137,20 @@ std::string readField(
                 return true;
             } else if constexpr (std::is_same_v<T, Vec2>) {
                 float v[2] = {p->x, p->y};
-                if (!readFloats(value, v, 2)) return false;
+                if (!readFloatList(value, v, 2, 2)) return false;
                 *p = {v[0], v[1]};
                 return true;
             } else {
                 static_assert(std::is_same_v<T, Vec3>);
                 float v[3] = {p->x, p->y, p->z};
-                if (!readFloats(value, v, 3)) return false;
+                if (!readFloatList(value, v, 3, 2)) return false;
                 *p = {v[0], v[1], v[2]};
                 return true;
             }
         },
         field.ptr);
-    return ok ? "" : "field '" + std::string(field.name) + "' cannot take the value " + value.dump();
+    return ok ? ""
+              : "field '" + std::string(field.name) + "' cannot take the value " + value.dump();
 }
 
 json writeField(const Field& field, const Node* root) {

@@ -21,6 +21,10 @@ std::string readField(
     const Field& field, const nlohmann::json& value, std::vector<PendingRef>& refs,
     std::vector<std::pair<std::vector<NodeRef>*, std::vector<std::string>>>& refLists);
 
+// Up to n floats from a number (every slot gets it) or an array of minCount..n numbers; false for
+// anything else, including numbers a float cannot hold.
+bool readFloatList(const nlohmann::json& value, float* out, std::size_t n, std::size_t minCount);
+
 // The field's value as JSON (node references as paths below `root`).
 nlohmann::json writeField(const Field& field, const Node* root);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/template_loader.h"
 
 #include "engine/core/log.h"
+#include "engine/data/json.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/field_json.h"
@@ -43,20 +44,6 @@ struct Build {
 
 std::unique_ptr<Node> buildNode(Build& b, const json& j, const std::string& where);
 
-bool readVec(const json& v, float* out, std::size_t n) {
-    if (v.is_number()) {
-        for (std::size_t i = 0; i < n; ++i)
-            out[i] = v.get<float>();
-        return true;
-    }
-    if (!v.is_array() || v.empty() || v.size() > n) return false;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
-    return true;
-}
-
 void addComponent(Build& b, Node& node, const std::string& type, const json& fields,
                   const std::string& where) {
     auto c = b.world.registry().create(type);
@@ -90,7 +77,7 @@ void readTransform(Build& b, Node& node, const json& j, const std::string& where
     };
     if (j.contains("rect")) {
         float r[4] = {0, 0, node.size().x, node.size().y};
-        if (readVec(j["rect"], r, 4) && j["rect"].is_array() && j["rect"].size() == 4) {
+        if (readFloatList(j["rect"], r, 4, 1) && j["rect"].is_array() && j["rect"].size() == 4) {
             node.setPosition(Vec3{r[0], r[1], 0});
             node.setSize({r[2], r[3]});
         } else {
@@ -99,30 +86,30 @@ void readTransform(Build& b, Node& node, const json& j, const std::string& where
     }
     if (j.contains("position")) {
         float p[3] = {0, 0, 0};
-        if (readVec(j["position"], p, 3))
+        if (readFloatList(j["position"], p, 3, 1))
             node.setPosition(Vec3{p[0], p[1], p[2]});
         else
             bad("position");
     }
     if (j.contains("size")) {
         float s[2] = {0, 0};
-        if (readVec(j["size"], s, 2))
+        if (readFloatList(j["size"], s, 2, 1))
             node.setSize({s[0], s[1]});
         else
             bad("size");
     }
     if (j.contains("rotation")) {
         float r[3] = {0, 0, 0};
-        if (j["rotation"].is_number())
-            node.setRotation({0, 0, j["rotation"].get<float>()});
-        else if (readVec(j["rotation"], r, 3))
+        if (auto z = jsonFloat(j["rotation"]))
+            node.setRotation({0, 0, *z});
+        else if (readFloatList(j["rotation"], r, 3, 1))
             node.setRotation({r[0], r[1], r[2]});
         else
             bad("rotation");
     }
     if (j.contains("scale")) {
         float s[3] = {1, 1, 1};
-        if (readVec(j["scale"], s, 3))
+        if (readFloatList(j["scale"], s, 3, 1))
             node.setScale({s[0], s[1], j["scale"].is_number() ? 1.0f : s[2]});
         else
             bad("scale");

@@ -123,3 +123,22 @@ TEST(TemplateData, ValuesOfTheWrongTypeAreDiagnosticsNotExceptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplateData, NumbersAFieldCannotHoldAreRefused) {
+    test_support::TestGame game{test_support::registerTestComponents};
+    auto j = engine::parseJson(
+        R"({ "name": "n", "rect": [1e300, 0, 10, 10], "rotation": -1e200,
+             "text": { "size": 1e12, "lineSpacing": 1e99 } })",
+        game.log(), "inline");
+    ASSERT_TRUE(j);
+    auto tree = engine::buildTree(game.world(), *j, "inline");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->rotation().z, 0) << "kept at its default";
+    EXPECT_TRUE(game.log().contains("bad 'rect'"));
+    EXPECT_TRUE(game.log().contains("field 'size' cannot take"));
+    EXPECT_TRUE(game.log().contains("field 'lineSpacing' cannot take"));
+}
+
+}  // namespace
