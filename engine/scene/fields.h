@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Fields {
         list_.push_back({name, FieldPtr(&member)});
         return *this;
     }
+    // The list keeps views of the names: a temporary string would dangle.
+    template <class S, class T>
+    requires std::is_same_v<S, std::string> Fields& operator()(S&& name, T& member) = delete;
     const std::vector<Field>& list() const { return list_; }
     const Field* find(std::string_view name) const;
 
