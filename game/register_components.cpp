@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/ads/register_ads.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_text.h"
@@ -13,6 +14,8 @@
 #include "game/data/my_font.h"
 #include "game/data/table_readers.h"
 #include "game/frontend/demo_button.h"
+#include "game/frontend/register_frontend.h"
+#include "game/hints/register_hints.h"
 #include "game/interact/add_item_by_load.h"
 #include "game/interact/base_guizi.h"
 #include "game/interact/can_open_close_guizi_root.h"
@@ -30,6 +33,7 @@
 #include "game/interact/put_item_op_more.h"
 #include "game/interact/put_item_op_new.h"
 #include "game/interact/put_item_op_xwj.h"
+#include "game/interact/triggers/register_triggers.h"
 #include "game/level/btn_click.h"
 #include "game/level/click_effect.h"
 #include "game/level/event_interface.h"
@@ -39,10 +43,13 @@
 #include "game/level/sc_click_effivt.h"
 #include "game/level/scene_panel_common.h"
 #include "game/level/ui_manager.h"
+#include "game/puzzles/register_board_puzzles.h"
+#include "game/puzzles/register_mini_games.h"
 #include "game/save/game_info_data_manager.h"
 #include "game/save/re_data.h"
 #include "game/save/sqlite_tt.h"
 #include "game/save/wr_text.h"
+#include "game/story/register_story.h"
 
 namespace game {
 
@@ -115,6 +122,15 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<putItem_op_canGet>("putItem_op_canGet");
     r.add<putItem_op_combItem>("putItem_op_combItem");
     r.add<putItem_op_xwj>("putItem_op_xwj");
+
+    // Each later subsystem keeps its own list, so adding a component touches only its folder.
+    registerTriggerComponents(r);
+    registerBoardPuzzleComponents(r);
+    registerMiniGameComponents(r);
+    registerStoryComponents(r);
+    registerHintComponents(r);
+    registerFrontendComponents(r);
+    registerAdComponents(r);
 }
 
 }  // namespace game
