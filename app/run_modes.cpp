@@ -20,15 +20,10 @@ constexpr float kDefaultFrameTime = 1.0f / 30;
 
 int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
                const engine::ScriptRunner::ScreenshotWriter& screenshot) {
-    auto source = engine::readFile(file);
-    if (!source) {
-        runtime.log().error("cannot read script ", file);
-        return 2;
-    }
     std::string error;
-    auto steps = engine::parseScript(*source, error);
+    auto steps = engine::loadScript(file, error);
     if (!steps) {
-        runtime.log().error(file, ": ", error);
+        runtime.log().error(error);
         return 2;
     }
     engine::ScriptRunner runner(runtime, frameTime, screenshot);

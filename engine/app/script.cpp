@@ -1,11 +1,13 @@
 #include "engine/app/script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
 #include "engine/input/tap.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 
@@ -42,7 +44,42 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
 }
 
 const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
-                              "expect-hidden", "expect-text", "quit"};
+                              "expect-hidden", "expect-text", "quit",       "include"};
+
+constexpr int kMaxIncludeDepth = 8;
+
+std::optional<std::vector<ScriptStep>> loadScriptAt(const std::filesystem::path& file, int depth,
+                                                    std::string& error) {
+    auto source = readFile(file.string());
+    if (!source) {
+        error = "cannot read script " + file.string();
+        return std::nullopt;
+    }
+    std::string parseError;
+    auto steps = parseScript(*source, parseError);
+    if (!steps) {
+        error = file.string() + ": " + parseError;
+        return std::nullopt;
+    }
+    std::vector<ScriptStep> out;
+    for (auto& s : *steps) {
+        if (s.verb != "include") {
+            if (depth > 0) s.file = file.filename().string();
+            out.push_back(std::move(s));
+            continue;
+        }
+        if (depth + 1 > kMaxIncludeDepth) {
+            error = file.string() + ": line " + std::to_string(s.line) +
+                    ": includes nest deeper than " + std::to_string(kMaxIncludeDepth);
+            return std::nullopt;
+        }
+        auto inner = loadScriptAt(file.parent_path() / s.arg, depth + 1, error);
+        if (!inner) return std::nullopt;
+        for (auto& i : *inner)
+            out.push_back(std::move(i));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -86,6 +123,10 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
     return steps;
 }
 
+std::optional<std::vector<ScriptStep>> loadScript(const std::string& file, std::string& error) {
+    return loadScriptAt(file, 0, error);
+}
+
 ScriptRunner::ScriptRunner(Runtime& runtime, float frameTime, ScreenshotWriter screenshot)
     : runtime_(runtime),
       frameTime_(frameTime > 0 ? frameTime : 1.0f / 30),
@@ -116,7 +157,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
     World& world = runtime_.world();
     ScriptResult r;
     auto fail = [&](std::string msg) {
-        return ScriptResult{false, s.line, "line " + std::to_string(s.line) + ": " + msg, false};
+        std::string where = (s.file.empty() ? "" : s.file + " ") + "line " + std::to_string(s.line);
+        return ScriptResult{false, s.line, where + ": " + msg, false};
     };
     if (s.verb == "wait") {
         wait(*number(s.arg));
@@ -146,6 +188,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
                         "\"");
     } else if (s.verb == "quit") {
         r.quit = true;
+    } else if (s.verb == "include") {
+        return fail("include is expanded when a script file is loaded, not line by line");
     }
     return r;
 }

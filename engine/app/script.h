@@ -13,10 +13,12 @@ class Runtime;
 
 // One line of a play script:
 //   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit
-// Blank lines and lines starting with '#' are skipped.
+//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE
+// Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
+// another script in place, its path relative to the including file.
 struct ScriptStep {
     int line = 0;
+    std::string file;  // set for the steps of an included script
     std::string verb;
     std::string arg;   // the rest of the line (a path, a file, a number)
     std::string text;  // expect-text: what follows the path
@@ -30,6 +32,9 @@ struct ScriptResult {
 };
 
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, std::string& error);
+
+// Reads and parses a script file, expanding its `include` steps.
+std::optional<std::vector<ScriptStep>> loadScript(const std::string& file, std::string& error);
 
 // Plays steps against a runtime at a fixed frame time. Screenshots go through the given writer
 // (null: a screenshot step fails).

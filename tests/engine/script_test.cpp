@@ -2,6 +2,7 @@
 
 #include "engine/app/script.h"
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace {
@@ -30,6 +31,33 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
     ASSERT_TRUE(steps);
     EXPECT_EQ((*steps)[0].arg, "a/b");
     EXPECT_EQ((*steps)[0].text, "Hello there");
+}
+
+TEST(ScriptLoad, IncludesPlayInPlaceRelativeToTheIncludingFile) {
+    test_support::TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "lib");
+    test_support::writeFile(dir.file("main.txt"), "wait 1\ninclude lib/enter.txt\nquit\n");
+    test_support::writeFile(dir.file("lib/enter.txt"), "tap a/b\ninclude more.txt\n");
+    test_support::writeFile(dir.file("lib/more.txt"), "expect-visible c\n");
+    std::string error;
+    auto steps = engine::loadScript(dir.file("main.txt"), error);
+    ASSERT_TRUE(steps) << error;
+    std::vector<std::string> verbs;
+    for (const auto& s : *steps)
+        verbs.push_back(s.verb + "@" + s.file);
+    EXPECT_EQ(verbs, (std::vector<std::string>{"wait@", "tap@enter.txt", "expect-visible@more.txt",
+                                               "quit@"}));
+}
+
+TEST(ScriptLoad, AMissingOrSelfIncludingScriptIsAnErrorNotALoop) {
+    test_support::TempFolder dir;
+    test_support::writeFile(dir.file("missing.txt"), "include nowhere.txt\n");
+    test_support::writeFile(dir.file("self.txt"), "include self.txt\n");
+    std::string error;
+    EXPECT_FALSE(engine::loadScript(dir.file("missing.txt"), error));
+    EXPECT_NE(error.find("cannot read script"), std::string::npos) << error;
+    EXPECT_FALSE(engine::loadScript(dir.file("self.txt"), error));
+    EXPECT_NE(error.find("nest deeper"), std::string::npos) << error;
 }
 
 class Script : public ::testing::Test {
