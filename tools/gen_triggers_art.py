@@ -49,35 +49,35 @@ def radio_set(c, cx, cy, s):
 
 
 def room22():
-    """Radio on the desk btn_1 (-300, -40, 360, 260); nightstand btn_2 (300, -150, 200, 200);
-    telephone btn_3 (-560, -150, 140, 120); connecting door btn_4 (560, 20, 160, 340);
+    """Radio on the desk btn_1 (-300, -40, 360, 260); nightstand btn_2 (130, -150, 200, 200);
+    telephone btn_3 (-560, -150, 140, 120); connecting door btn_4 (370, 20, 160, 340);
     radio lamp (-230, 10, 30, 30); tick (-400, 80, 48, 48)."""
     c = room()
-    storm_glass(c, 0, 180, 220, 160)
+    storm_glass(c, -40, 180, 220, 160)
     c.rect(-300, -120, 380, 30, WOOD_DARK)
     c.rect(-430, -220, 30, 180, WOOD_DARK)
     c.rect(-170, -220, 30, 180, WOOD_DARK)
     radio_set(c, -300, -30, 0.8)
-    c.rect(300, -160, 180, 170, WOOD, WOOD_DARK, 5)
-    c.rect(300, -140, 140, 40, WOOD_LIGHT, WOOD_DARK, 3)
-    c.ellipse(300, -140, 14, 14, BRASS)
+    c.rect(130, -160, 180, 170, WOOD, WOOD_DARK, 5)
+    c.rect(130, -140, 140, 40, WOOD_LIGHT, WOOD_DARK, 3)
+    c.ellipse(130, -140, 14, 14, BRASS)
     c.rect(-560, -190, 120, 20, WOOD_DARK)
     c.rect(-560, -150, 90, 60, (30, 30, 30), radius=10)
     c.rect(-560, -118, 110, 22, (30, 30, 30), radius=10)
-    c.rect(560, 20, 150, 330, WOOD, WOOD_DARK, 6)
-    c.ellipse(510, 10, 18, 18, BRASS)
+    c.rect(370, 20, 150, 330, WOOD, WOOD_DARK, 6)
+    c.ellipse(320, 10, 18, 18, BRASS)
     return c
 
 
 def room23():
     """Balcony door btn_1 (-420, 20, 220, 360); easel btn_2 (150, -40, 260, 340);
-    window btn_3 (480, 120, 200, 200)."""
+    window btn_3 (330, 150, 180, 160)."""
     c = room((206, 200, 178), (176, 170, 150))
     c.rect(-420, 20, 220, 360, STORM, WOOD_DARK, 8)
     c.line([(-420, 200), (-420, -160)], WOOD_DARK, 6)
     c.rect(-420, -60, 220, 12, METAL_DARK)
-    storm_glass(c, 480, 120, 180, 180)
-    c.rect(480, 120, 200, 200, None, WOOD_DARK, 8)
+    storm_glass(c, 330, 150, 160, 140)
+    c.rect(330, 150, 180, 160, None, WOOD_DARK, 8)
     c.line([(60, -210), (150, 130)], WOOD_DARK, 10)
     c.line([(240, -210), (150, 130)], WOOD_DARK, 10)
     c.rect(150, 10, 200, 160, (60, 64, 80), WOOD_DARK, 6)

@@ -50,6 +50,7 @@ void seleOBJ::Click(engine::Node* button) {
         return;
     }
     node().setActive(false);
+    allowNextCompletion();  // each choice completes anew: a fall sets the choice up again
     onOpen();
 }
 

@@ -11,6 +11,7 @@ namespace game {
 void deadOP::onEnable() {
     baseGuizi::onEnable();
     GameManager::GetInstance(world()).showDead();
+    allowNextCompletion();  // every death is completed anew
     if (GetCanOp()) onOpen();
 }
 
