@@ -37,7 +37,10 @@ void event_sui::awake() {
 
 void event_sui::onEnable() {
     baseGuizi::onEnable();
-    show();
+    // Later in the same frame: the panel loader enables a panel before it is on the stack, and
+    // the going back at the end must close this panel, not the one below.
+    cancelInvoke(pendingShow_);
+    pendingShow_ = invoke(0, [this] { show(); });
 }
 
 void event_sui::show() {

@@ -35,6 +35,7 @@ class event_sui : public baseGuizi {
   private:
     void restorePlacedPieces(engine::Node& root);
     void placeSelectedPiece(engine::Node& root);
+    int pendingShow_ = 0;
 };
 
 }  // namespace game
