@@ -49,6 +49,7 @@ bool putPicture(engine::Node& target, const std::string& path, const std::string
         return false;
     }
     shown->sprite = path;
+    shown->color = engine::Color::white();  // an empty viewer may be laid out transparent
     target.setSize({float(picture->width), float(picture->height)});
     return true;
 }
