@@ -272,4 +272,36 @@ TEST_F(Triggers, EventIsRecordedAnnouncedAndCompletedOnceOverRebuilds) {
     EXPECT_EQ(count("get:g_prize x1"), 1);
 }
 
+// The love-letter viewer picks its picture by language group: "_c", "_r" or "_u" (pictures of
+// 10, 20 and 30 pixels in the test content).
+TEST(LoveNoteViewer, ShowsThePictureOfTheDevicesLanguageGroup) {
+    struct Case {
+        const char* language;
+        const char* item;
+        float width;  // 5: left as it was
+    };
+    const Case cases[] = {
+        {"zh-CN", "L2_lianaiglzhi", 10}, {"zh-TW", "L2_lianaiglzhi", 10},
+        {"ja-JP", "L2_lianaiglzhi", 20}, {"ko-KR", "L2_lianaiglzhi", 30},
+        {"en-US", "L2_lianaiglzhi", 30}, {"en-US", "L2_lianaiglzhi_old", 5},
+        {"en-US", "g1_key", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.item);
+        auto o = interact_test::options();
+        o.language = c.language;
+        test_support::TestGame g(o);
+        ASSERT_TRUE(g.world().loadSceneNow("panels"));
+        auto links = std::make_unique<interact_test::FakeLevelPlay>();
+        links->select(g.world(), c.item);
+        game::replaceInteractLinks(g.world(), std::move(links));
+        engine::Node* viewer = g.world().instantiate("interact/triggers/loveNote",
+                                                     g.world().find("Canvas_scene/PanelRoot"));
+        g.frames(1);
+        EXPECT_FLOAT_EQ(viewer->find("image")->size().x, c.width);
+        bool missing = c.width == 5 && std::string(c.item).find("L2_lianaiglzhi") == 0;
+        EXPECT_EQ(g.log().contains(std::string("没有找到资源") + c.item), missing);
+    }
+}
+
 }  // namespace
