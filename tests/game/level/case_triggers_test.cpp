@@ -15,6 +15,8 @@
 #include "game/interact/interact_links.h"
 #include "game/interact/triggers/screen_fades.h"
 #include "game/register_components.h"
+#include "game/save/sql_facade.h"
+#include "game/save/sqlite_tt.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -137,6 +139,36 @@ TEST_F(CaseTriggers, CloseUpsShowTheItemsPictureNameAndDescriptionInEveryLanguag
         EXPECT_EQ(text(std::string(kPage) + "Event_zhi/name"), c.logName);
         EXPECT_FALSE(text(std::string(kPage) + "Event_zhi/info").empty());
     }
+}
+
+// The radio's broadcast completes when it ends, and again each time its saved panel is rebuilt:
+// the piece it frees reaches the bar once, in this run and after a restart.
+TEST_F(CaseTriggers, TheRadiosPieceReachesTheBarOnce) {
+    auto slots = [this] {
+        int n = 0;
+        for (engine::Node* slot : world().find(std::string(kBar))->children())
+            if (slot->name() == "g1_suipian1") ++n;
+        return n;
+    };
+    auto toRadio = [this] {
+        tap(std::string(kPage) + "scene27/btn_3", 1.1f);
+        tap(std::string(kPage) + "scene29/btn_2", 1.1f);
+        tap(std::string(kPage) + "scene31/btn_1", 0.5f);
+    };
+    start();
+    toRadio();
+    for (const char* digit : {"3", "1", "4"})
+        tap(std::string(kPage) + "s31_guizi1/keypad/" + digit);
+    game->wait(2.2f);
+    tap(std::string(kPage) + "s31_guizi1/compartment/mask/item", 1.5f);
+    game->wait(3);
+    EXPECT_EQ(slots(), 1);
+
+    start();
+    game->wait(3);
+    EXPECT_EQ(top(), "s31_guizi1");
+    EXPECT_EQ(slots(), 1);
+    EXPECT_EQ(game::SQLManager::GetInstance(world()).db().GetItemCount("g1_suipian1"), 1);
 }
 
 }  // namespace
