@@ -41,6 +41,8 @@ void seleAction::openGuizi(int index) {
     const std::size_t i = std::size_t(index - 1);
     if (flags[i] != 0) setChoiceFlag(world(), flags[i]);
     openObj = *objects[i];
+    // Asked again, each answer is a completion of its own.
+    allowNextCompletion();
     if (GetCanOp()) onOpen();
 }
 
