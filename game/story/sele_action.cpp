@@ -22,6 +22,12 @@ void seleAction::describe(engine::Fields& f) {
 
 void seleAction::onEnable() {
     baseGuizi::onEnable();
+    // Asked once this frame's panel changes are done, so that the panel holding this object,
+    // placed on top as it opens, does not cover the question; not asked if hidden before then.
+    invoke(0, [this] { ask(); });
+}
+
+void seleAction::ask() {
     // Shown again while its question is still open: the open panel keeps asking.
     if (asking_ && asking_->activeSelf()) return;
     engine::Ref<seleAction> self(this);

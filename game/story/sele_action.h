@@ -21,6 +21,8 @@ class seleAction : public baseGuizi {
     std::int32_t seleA_int = 0, seleB_int = 0, seleC_int = 0, seleD_int = 0;
 
   private:
+    void ask();
+
     engine::NodeRef asking_;  // the choice panel of the question still open
 };
 
