@@ -228,3 +228,25 @@ TEST_F(TalkObject, StartTalkPlaysEachTimeItIsEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Content without the dialogue and choice templates.
+TEST(DialogueWithoutTemplates, TheDialogueCallbackStillRunsAndTheChoiceIsNotAnswered) {
+    test_support::TestGame game(test_support::TestGame::withComponents(game::registerComponents));
+    game.log().setEcho(false);
+    ASSERT_TRUE(game.world().loadSceneNow("panels"));
+    auto& gm = game::GameManager::GetInstance(game.world());
+    int ended = 0, chosen = 0;
+    gm.showTalk(
+        3, [&] { ++ended; }, "Canvas_scene/PanelRoot");
+    gm.showSele(1, [&](int) { ++chosen; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_FALSE(game::GameManager::statics(game.world()).talkPanelOBJ);
+    EXPECT_FALSE(game::GameManager::statics(game.world()).SelePanelOBJ);
+    EXPECT_TRUE(game.log().contains("Prefabs/public/talkPanel"));
+    EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), 0u);
+}
+
+}  // namespace
