@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/data/table_readers.h"
 #include "game/story/game_over.h"
+#include "game/story/row_deal.h"
 #include "game/story/show_xiong_shou.h"
 #include "game/story/text_labels.h"
 #include "story_test_support.h"
@@ -138,6 +139,38 @@ TEST_F(Evidence, ACaptionShowsOnlyTheLastItemSelected) {
     EXPECT_EQ(root->child(0)->get<engine::Text>()->value,
               game::readItemData::getInfo(w(), "g1_guestbook"));
     EXPECT_NE(root->child(0)->get<engine::Text>()->value, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RowDeal, DealsTenCopiesInARowAndGathersThemUnlessToldNotTo) {
+    for (bool hasActions : {false, true}) {
+        test_support::TestGame game(story_test::bundled());
+        engine::World& w = game.world();
+        auto deal = w.createDetached("deal");
+        deal->add<game::test>()->hasActions = hasActions;
+        engine::Node* pos = w.attach(w.createDetached("pos"), deal.get());
+        pos->setPosition(engine::Vec3{-300, 100, 0});
+        engine::Node* pfb = w.attach(w.createDetached("pfb"), deal.get());
+        pfb->setSize({40, 60});
+        pfb->setActive(false);
+        w.attach(std::move(deal), nullptr);
+        ASSERT_EQ(pos->childCount(), 10u);
+        for (std::size_t k = 0; k < 10; ++k) {
+            EXPECT_TRUE(pos->child(k)->activeSelf());
+            EXPECT_EQ(pos->child(k)->position().x, 40.0f * float(k)) << k;
+        }
+        game.wait(1.6f);
+        engine::Vec2 last = pos->child(9)->worldPosition();
+        if (hasActions) {
+            EXPECT_NEAR(last.x, -300 + 360, 0.01) << "stays where it was dealt";
+        } else {
+            EXPECT_NEAR(last.x, 0, 0.01);
+            EXPECT_NEAR(last.y, 0, 0.01);
+        }
+    }
 }
 
 }  // namespace
