@@ -94,6 +94,9 @@ def room21():
     c.rect(120, -150, 520, 120, WOOD, outline=WOOD_DARK, width=6)
     c.rect(120, -100, 500, 70, PAPER, outline=(190, 180, 160), width=3)
     c.ellipse(-100, -70, 90, 60, PAPER, outline=(190, 180, 160), width=3)
+    c.ellipse(-80, -78, 54, 50, SKIN, outline=INK, width=3)
+    c.ellipse(-96, -70, 26, 40, (120, 110, 100))
+    c.rect(10, -84, 150, 30, (226, 218, 200))
     c.rect(-150, -120, 30, 170, WOOD_DARK)
     c.rect(390, -120, 30, 170, WOOD_DARK)
     # A lamp and the fireplace corner.
@@ -200,7 +203,7 @@ def black():
     return Canvas(16, 16, (0, 0, 0, 255))
 
 
-PORTER = ((60, 66, 100), (70, 50, 40), BRASS)
+PORTER = ((60, 66, 100), (70, 50, 40), None)  # his badge lies under the bed
 WREN = ((120, 70, 110), (210, 210, 215), None, (200, 170, 200))
 
 PICTURES = {
