@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kPage = "Canvas_scene/PanelRoot/";
 constexpr const char* kBar = "Canvas_ui/Root/uiPanel/itemRoot/root/Viewport/root/";
+constexpr const char* kTalk = "Canvas_scene/PanelRoot/PanelManager/";
 
 // The bundled case's game scene in a given language, with its tables loaded, played by taps.
 class CaseTriggers : public ::testing::Test {
@@ -42,6 +43,8 @@ class CaseTriggers : public ::testing::Test {
         tables->add<game::readItemData>();
         ASSERT_TRUE(world().loadSceneNow("gameScene"));
         game->wait(1.2f);
+        // A new case opens with its dialogue; skip it.
+        if (world().find(kTalk + std::string("pass"))) tap(kTalk + std::string("pass"), 0.5f);
     }
     engine::World& world() { return game->world(); }
     void tap(const std::string& path, float thenWait = 0.1f) {
@@ -89,14 +92,14 @@ TEST_F(CaseTriggers, AFallRunsTheDeathSequenceInOrderAndLeadsBack) {
     game->wait(0.4f);
     EXPECT_EQ(top(), "scene1");
     EXPECT_TRUE(deathScreenShown());
-    EXPECT_FALSE(game->log().contains("talkPanel"));
-    game->wait(2);
-    // The dialogue panel is asked for; until it is part of the case its template is missing.
-    EXPECT_TRUE(game::GameManager::statics(world()).talkPanelOBJ ||
-                game->log().contains("Prefabs/public/talkPanel"));
+    EXPECT_EQ(world().find(std::string(kTalk) + "info"), nullptr);
+    game->wait(2.5f);
+    tap(std::string(kTalk) + "quickOverTalkClick");
+    EXPECT_EQ(text(std::string(kTalk) + "info/Text"),
+              "The rail snaps under your hands and you fall into the dark.");
+    tap(std::string(kTalk) + "pass", 0.5f);
     EXPECT_FALSE(deathScreenShown());
-    EXPECT_EQ(world().find(std::string(kPage) + "scene1/return"), nullptr);
-    game->wait(1);
+    EXPECT_NE(world().find(std::string(kPage) + "scene1/return"), nullptr);
     tap(std::string(kPage) + "scene1/return", 0.8f);
     EXPECT_EQ(top(), "s32_guizi1");
     EXPECT_NE(world().find(std::string(kPage) + "s32_guizi1/choice/sele2"), nullptr);
