@@ -29,6 +29,8 @@ const char* usage() {
            "  --script FILE         play the steps of FILE, then exit\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --scene NAME          start in scene NAME instead of the boot scene\n"
+           "  --warp PANEL          start in a panel of the case (scene31, s31_guizi2)\n"
+           "  --give ITEM[,ITEM]    start in the case with these items in the bar\n"
            "  --font FILE           TrueType font for texts (default: $SLEUTH_FONT, then a CJK "
            "font)\n"
            "  --offline | --online  internet reachability override\n"
@@ -80,6 +82,9 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             if (!value(c.screenshot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(c.scene)) return std::nullopt;
+        } else if (a == "--warp" || a == "--give") {
+            if (!value(v)) return std::nullopt;
+            (a == "--warp" ? c.warp : c.give) = v;
         } else if (a == "--font") {
             if (!value(c.font)) return std::nullopt;
         } else if (a == "--offline" || a == "--online") {

@@ -17,12 +17,14 @@ struct CommandLine {
     std::string dataDir;
     std::string contentDir;
     std::string script;
-    std::string screenshot;          // written after the last frame
-    std::string scene;               // boot scene override
-    std::string font;                // default text font file (else $SLEUTH_FONT, else searched)
-    std::optional<bool> online;      // overrides internet reachability
-    int width = 1334, height = 750;  // window size
-    engine::SimAdOverrides ads;      // the simulated advert network
+    std::string screenshot;           // written after the last frame
+    std::string scene;                // boot scene override
+    std::optional<std::string> warp;  // start in this panel of the case
+    std::optional<std::string> give;  // items put in the bar at the start, comma-separated
+    std::string font;                 // default text font file (else $SLEUTH_FONT, else searched)
+    std::optional<bool> online;       // overrides internet reachability
+    int width = 1334, height = 750;   // window size
+    engine::SimAdOverrides ads;       // the simulated advert network
     bool quiet = false;
     bool lint = false;  // check the content and exit
     bool help = false;

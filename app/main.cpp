@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/author_shortcuts.h"
 #include "app/command_line.h"
 #include "app/run_modes.h"
 #include "engine/app/runtime.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
     if (cl->lint) return app::runLint(runtime);
     if (!runtime.start()) return 1;
+    if (!app::applyAuthorShortcuts(runtime, *cl)) return 2;
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

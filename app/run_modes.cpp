@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/author_shortcuts.h"
 #include "engine/app/content_lint.h"
 
 #include "engine/app/runtime.h"
@@ -27,6 +28,7 @@ int playScript(engine::Runtime& runtime, const std::string& file, float frameTim
         return 2;
     }
     engine::ScriptRunner runner(runtime, frameTime, screenshot);
+    addAuthorSteps(runner, runtime);
     auto result = runner.run(*steps);
     if (!result.ok) {
         runtime.log().error(file, ": ", result.message);

@@ -44,9 +44,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",
-                              "quit",           "include",       "ads"};
+const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
+                              "expect-hidden", "expect-text", "quit",       "include",
+                              "ads",           "warp",        "give"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -155,6 +155,10 @@ ScriptResult ScriptRunner::tap(const std::string& path) {
     return {};
 }
 
+void ScriptRunner::addCommand(std::string verb, Command command) {
+    commands_[std::move(verb)] = std::move(command);
+}
+
 ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
     World& world = runtime_.world();
     ScriptResult r;
@@ -192,6 +196,11 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();
         if (!sim || !sim->command(s.arg, error)) return fail(error);
+    } else if (s.verb == "warp" || s.verb == "give") {
+        auto command = commands_.find(s.verb);
+        if (command == commands_.end()) return fail(s.verb + " needs the game's commands");
+        if (std::string error = command->second(s.arg); !error.empty())
+            return fail(s.verb + " " + s.arg + ": " + error);
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {

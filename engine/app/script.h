@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@ class Runtime;
 
 // One line of a play script:
 //   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND
+//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND |
+//   warp PANEL | give ITEM[,ITEM]
 // (`ads` tells the simulated advert network what to do next; see SimAdNetwork::command).
+// `warp` and `give` are the game's: they run the commands added with addCommand, and fail when
+// none was added.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {
@@ -52,12 +56,18 @@ class ScriptRunner {
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
 
+    // A step carried out by a higher layer: it gets the rest of the line and returns "" or what
+    // went wrong.
+    using Command = std::function<std::string(const std::string& arg)>;
+    void addCommand(std::string verb, Command command);
+
   private:
     ScriptResult runStep(const ScriptStep& step);
 
     Runtime& runtime_;
     float frameTime_;
     ScreenshotWriter screenshot_;
+    std::map<std::string, Command, std::less<>> commands_;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "app/author_shortcuts.h"
+
+#include "engine/app/runtime.h"
+#include "engine/app/script.h"
+#include "game/level/author_tools.h"
+
+namespace app {
+
+bool applyAuthorShortcuts(engine::Runtime& runtime, const CommandLine& cl) {
+    if (!cl.warp && !cl.give) return true;
+    engine::World& world = runtime.world();
+    std::string error;
+    // Given alone, items go to the case as it was left, which opens where it was left.
+    if (game::warpTo(world, cl.warp.value_or(""), cl.give.value_or(""), error)) return true;
+    runtime.log().error("--warp / --give: ", error);
+    return false;
+}
+
+void addAuthorSteps(engine::ScriptRunner& runner, engine::Runtime& runtime) {
+    engine::World* world = &runtime.world();
+    runner.addCommand("warp", [world](const std::string& panel) {
+        std::string error;
+        game::warpTo(*world, panel, "", error);
+        return error;
+    });
+    runner.addCommand("give", [world](const std::string& list) {
+        std::string error;
+        game::giveItems(*world, list, error);
+        return error;
+    });
+}
+
+}  // namespace app
