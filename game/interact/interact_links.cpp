@@ -1,3 +1,4 @@
+#include "game/hints/help_panel.h"
 #include "game/interact/interact_links.h"
 
 #include "engine/core/log.h"
@@ -89,7 +90,7 @@ bool InteractLinks::tapEventPanelReturn(engine::Node& panel) {
 }
 
 void InteractLinks::changeCurPage(engine::World& world, int page) {
-    world.log().info("no walkthrough to mark page ", page, " done");
+    helpPanel::changeCurPage(world, page);
 }
 
 InteractLinks& interactLinks(engine::World& world) {

@@ -1,3 +1,4 @@
+#include "game/core/game_manager.h"
 #include "game/level/level_links.h"
 
 #include "engine/core/log.h"
@@ -23,7 +24,7 @@ void showAdvertNotReady(engine::World& world) {
 }
 
 void requestWalkthrough(engine::World& world) {
-    world.log().info("no walkthrough to open");
+    GameManager::GetInstance(world).reqHelp();
 }
 
 void showItemCaption(engine::World& world, const std::string& itemName) {
