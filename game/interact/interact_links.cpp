@@ -1,10 +1,10 @@
-#include "game/hints/help_panel.h"
 #include "game/interact/interact_links.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/hints/help_panel.h"
 #include "game/interact/event_guizi_contl.h"
 #include "game/interact/guizi_contl.h"
 #include "game/level/game_scene_manager.h"

@@ -1,9 +1,9 @@
-#include "game/core/game_manager.h"
 #include "game/level/level_links.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/ads/orvo_ad_manager.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 
