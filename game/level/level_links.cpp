@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/game_manager.h"
+#include "game/story/text_labels.h"
 
 namespace game {
 
@@ -28,7 +29,10 @@ void requestWalkthrough(engine::World& world) {
 }
 
 void showItemCaption(engine::World& world, const std::string& itemName) {
-    world.log().debug("no caption display for ", itemName);
+    if (ShowText* caption = ShowText::instance(world))
+        caption->showText(itemName);
+    else
+        world.log().debug("no caption display for ", itemName);
 }
 
 }  // namespace game
