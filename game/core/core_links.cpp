@@ -123,6 +123,7 @@ bool tipPanelIsTimed(engine::Node& tipPanel) {
 }
 
 int walkthroughPageCount(engine::World& world, int level) {
+    loadWorldTable(world, TableId::Config);  // once; a later call finds it loaded
     return worldTables(world).walkthrough().pageCount(level);
 }
 

@@ -27,6 +27,8 @@ void TipBanner::fade(engine::World& world, float alpha, float seconds, std::func
     }
     auto tween = world.tweens().fade(talkImage.get(), alpha, seconds);
     if (done) tween.onKill(std::move(done));
+    // The words go with their banner rather than hanging in the air while it fades.
+    if (talkText) world.tweens().fade(talkText.get(), alpha, seconds);
 }
 
 void releaseTipSlot(engine::Node& panel) {

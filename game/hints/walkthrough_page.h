@@ -16,6 +16,8 @@ struct WalkthroughPageView {
     engine::NodeRef item1, jdRoot, pageInfoText;
 
     static std::string picturePath(int level, int page);
+    // The picture shown for a page in the current language; "" when there is none.
+    static std::string pictureFor(engine::World& world, int level, int page);
     static bool pictureExists(engine::World& world, int level, int page);
     // Draws page `page` with the counter reading `position`/`count`. A missing picture is logged
     // ("没有找到资源") and leaves the picture and text on show.
