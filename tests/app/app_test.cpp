@@ -56,6 +56,21 @@ TEST_F(App, ScriptFailureExitsNonZeroNamingTheLine) {
     EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
 }
 
+TEST_F(App, AnyLanguageTagRunsAndAnUnknownOneIsNamedWithTheSupportedOnes) {
+    struct Case {
+        const char* tag;
+        bool diagnosed;
+    };
+    for (Case c : {Case{"zh-CN", false}, Case{"zh-TW", false}, Case{"ja", false}, Case{"en", false},
+                   Case{"fr", true}, Case{"xx-YY", true}, Case{"!!", true}}) {
+        auto r = sleuth(common() + " --frames 2 --lang " + c.tag);
+        EXPECT_EQ(r.status, 0) << c.tag << ": " << r.output;
+        bool named = r.output.find("--lang '" + std::string(c.tag) + "'") != std::string::npos &&
+                     r.output.find("zh-CN, zh-TW, ja, en") != std::string::npos;
+        EXPECT_EQ(named, c.diagnosed) << c.tag << ": " << r.output;
+    }
+}
+
 TEST_F(App, BadArgumentsAreRefused) {
     for (const char* args : {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10"}) {
         auto r = sleuth(args);

@@ -173,7 +173,13 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     EXPECT_EQ(gm().HelpMaxPage, 75);
     EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 10}));
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
+    // The count is a developer's line: below what a player's console shows.
+    EXPECT_FALSE(game.log().contains("已经买的页数为---"));
+    game.log().setMinimumLevel(engine::LogLevel::Debug);
+    gm().SetbuyPageCount();
+    ASSERT_FALSE(game.log().records().empty());
+    EXPECT_EQ(game.log().records().back().text, "已经买的页数为---2");
+    EXPECT_EQ(game.log().records().back().level, engine::LogLevel::Debug);
 
     gm().setHaveOverPage();
     ASSERT_EQ(gm().hasOverPage.size(), 75u);
