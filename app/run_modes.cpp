@@ -19,6 +19,7 @@ namespace app {
 namespace {
 
 constexpr float kDefaultFrameTime = 1.0f / 30;
+constexpr int kUnusableDataFolder = 3;
 
 int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
                const engine::ScriptRunner::ScreenshotWriter& screenshot) {
@@ -79,6 +80,11 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl) {
     if (!cl.screenshot.empty() && !shots.write(cl.screenshot, error)) {
         runtime.log().error("screenshot ", cl.screenshot, ": ", error);
         return code ? code : 1;
+    }
+    if (code == 0 && !runtime.dataFolderProblem().empty()) {
+        runtime.log().error("nothing of this run was saved: the data folder ",
+                            runtime.platform().dataDir(), " cannot be used");
+        return kUnusableDataFolder;
     }
     return code;
 }

@@ -51,6 +51,8 @@ class Runtime {
     HttpClient& http() { return *http_; }
     Prefs& prefs() { return *prefs_; }
     AudioBackend* audio() { return audio_.get(); }
+    // "" while progress can be saved in the data folder; else why it cannot.
+    const std::string& dataFolderProblem() const { return dataFolderProblem_; }
     const RuntimeOptions& options() const { return options_; }
 
     // Loads the boot scene at once.
@@ -60,6 +62,7 @@ class Runtime {
 
   private:
     RuntimeOptions options_;
+    std::string dataFolderProblem_;
     Log log_;
     Resources resources_;
     ComponentRegistry registry_;

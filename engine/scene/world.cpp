@@ -163,6 +163,11 @@ void World::destroyTree(Node* node) {
     }
 }
 
+const std::string& World::dataFolderProblem() const {
+    static const std::string none;
+    return services_.dataFolderProblem ? *services_.dataFolderProblem : none;
+}
+
 void World::dontDestroyOnLoad(Node* node) {
     if (!node) return;
     if (node->parent_) node->setParent(nullptr);

@@ -9,6 +9,8 @@
 #include "engine/scene/world.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/data/table_readers.h"
+#include "game/data/world_tables.h"
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
@@ -75,5 +77,10 @@ void startTip(engine::Node&, int) {}
 void startTimedTip(engine::Node&, int, float, std::function<void()>) {}
 
 void startInAd(engine::Node&, int, std::function<void()>) {}
+
+std::string miscText(engine::World& world, int id) {
+    loadWorldTable(world, TableId::OtherInfo);
+    return otherInfo::getInfo(world, id);
+}
 
 }  // namespace game

@@ -47,4 +47,7 @@ void startTip(engine::Node& tipPanel, int id);
 void startTimedTip(engine::Node& tipPanel, int id, float showTime, std::function<void()> onEnd);
 void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction);
 
+// Data tables.
+std::string miscText(engine::World& world, int id);  // an OtherInfo text, loading the table first
+
 }  // namespace game

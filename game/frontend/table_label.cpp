@@ -7,7 +7,10 @@
 namespace game {
 
 void tableLabel::start() {
-    if (auto* text = node().get<engine::Text>()) text->setText(otherInfo::getInfo(world(), textId));
+    auto* text = node().get<engine::Text>();
+    if (!text) return;
+    if (std::string words = otherInfo::getInfo(world(), textId); !words.empty())
+        text->setText(std::move(words));
 }
 
 }  // namespace game

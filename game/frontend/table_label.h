@@ -6,8 +6,9 @@
 
 namespace game {
 
-// A label of the home screen whose words come from the miscellaneous-text table: when it
-// starts, the Text of its own object shows the text `textId` in the current language.
+// A fixed label whose words come from the miscellaneous-text table: when it starts, the Text of
+// its own object shows the text `textId` in the current language. The text written in the
+// content stays when the table has none (the lookup reports the missing id).
 class tableLabel : public engine::Component {
   public:
     void describe(engine::Fields& f) override { f("textId", textId); }

@@ -71,6 +71,19 @@ TEST_F(App, AnyLanguageTagRunsAndAnUnknownOneIsNamedWithTheSupportedOnes) {
     }
 }
 
+// A data folder that cannot be used is no clean run: the headless run says so and exits 3.
+TEST_F(App, AnUnusableDataFolderFailsTheHeadlessRun) {
+    test_support::writeFile(dir.file("plain"), "a file\n");
+    for (const std::string& folder : {dir.file("plain"), dir.file("plain/below")}) {
+        auto r = sleuth("--headless --frames 40 --data-dir " + folder);
+        EXPECT_EQ(r.status, 3) << folder << ": " << r.output;
+        EXPECT_NE(r.output.find("the data folder " + folder + " cannot be used"), std::string::npos)
+            << r.output;
+    }
+    auto ok = sleuth("--headless --frames 40 --data-dir " + dir.file("fresh/new"));
+    EXPECT_EQ(ok.status, 0) << ok.output;
+}
+
 TEST_F(App, BadArgumentsAreRefused) {
     for (const char* args : {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10"}) {
         auto r = sleuth(args);
