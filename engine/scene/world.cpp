@@ -204,6 +204,9 @@ bool World::loadSceneNow(const std::string& name) {
 
 void World::performSceneLoad() {
     if (pendingScene_.empty()) return;
+    // What was enabled this frame starts before the scene goes: a singleton made late in the
+    // frame has marked itself persistent by then.
+    runStarts();
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     loadSceneNow(name);

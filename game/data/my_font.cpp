@@ -22,9 +22,7 @@ std::vector<CharacterInfo> MyFont::characterTable(const engine::BmFont& font) {
     return table;
 }
 
-void MyFont::onEnable() {
-    if (built_) return;
-    built_ = true;
+void MyFont::start() {
     auto text = world().resources().text(m_data);
     if (!text) return;  // the loader has reported the missing resource
     if (auto parsed = engine::parseBmFont(*text, m_data, log())) {

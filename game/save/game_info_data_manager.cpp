@@ -22,7 +22,7 @@ GameInfoDataManager& GameInfoDataManager::GetInstance(engine::World& world) {
     return *inst.live;
 }
 
-void GameInfoDataManager::onEnable() { world().dontDestroyOnLoad(&node()); }
+void GameInfoDataManager::start() { world().dontDestroyOnLoad(&node()); }
 
 engine::Prefs& GameInfoDataManager::prefs() const { return *world().prefs(); }
 

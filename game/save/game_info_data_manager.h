@@ -18,7 +18,7 @@ namespace game {
 class GameInfoDataManager : public engine::Component {
 public:
     static GameInfoDataManager& GetInstance(engine::World& world);
-    void onEnable() override;
+    void start() override;
 
     // Registries.
     std::string GetAllGuiziName(std::int32_t level, std::int32_t scene);

@@ -42,10 +42,8 @@ void reData::clearAllData(engine::World& world) {
         db.DeleAll();
 }
 
-void reData::onEnable() {
+void reData::start() {
     // The banner advert shows here once the ad manager exists.
-    if (setUp_) return;
-    setUp_ = true;
     box_.open(node(), kResetTitleId, [this](engine::Node* go) { onTap(go); });
 }
 
@@ -55,9 +53,7 @@ void reData::onTap(engine::Node* go) {
     box_.closeAndDestroy(node());
 }
 
-void restartPanel::onEnable() {
-    if (setUp_) return;
-    setUp_ = true;
+void restartPanel::start() {
     box_.open(node(), kRestartTitleId, [this](engine::Node* go) { onTap(go); });
 }
 

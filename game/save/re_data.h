@@ -12,7 +12,7 @@ namespace game {
 // The reset confirmation of the home screen ("Prefabs/public/reData").
 class reData : public engine::Component {
 public:
-    void onEnable() override;
+    void start() override;
 
     // Wipes the case progress: the progress keys of the preference store, then the database.
     // Gold, hint tickets and opened walkthrough pages stay.
@@ -21,18 +21,16 @@ public:
 private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
-    bool setUp_ = false;
 };
 
 // The restart confirmation ("Prefabs/public/reStartGame"): a reset, then case 1.
 class restartPanel : public engine::Component {
 public:
-    void onEnable() override;
+    void start() override;
 
 private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
-    bool setUp_ = false;
 };
 
 }  // namespace game

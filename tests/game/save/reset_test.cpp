@@ -141,6 +141,7 @@ TEST_F(Reset, RestartResetsAndEntersCaseOne) {
 TEST(TextSaveFile, FirstStartWritesSevenZeroLines) {
     test_support::TestGame g(game::registerComponents);
     auto* w = g.world().createNode("save")->add<game::WRText>();
+    g.frames(1);  // set up when first enabled
     auto lines = game::WRText::LoadFile(g.dataDir(), "MyData.txt");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, std::vector<std::string>(7, "0"));
