@@ -35,6 +35,12 @@ class MyFont : public engine::Component {
     std::vector<CharacterInfo> characterInfo;  // the font object's character table
 
     static std::vector<CharacterInfo> characterTable(const engine::BmFont& font);
+    // The font a renderer draws: `description`'s lines and pages with the glyphs of `table`.
+    static engine::BmFont fontFromTable(const engine::BmFont& description,
+                                        const std::vector<CharacterInfo>& table);
+
+  private:
+    void giveToTexts();
 };
 
 }  // namespace game
