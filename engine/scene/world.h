@@ -27,6 +27,7 @@ class HttpClient;
 class AudioBackend;
 class TweenManager;
 class EventSystem;
+class AdSdk;
 
 // What a world reaches beyond its own tree. Every pointer may be null in a narrow unit test
 // except log, resources and registry.
@@ -40,6 +41,7 @@ struct Services {
     AudioBackend* audio = nullptr;
     // Why saves cannot go to the data folder; null or empty when they can.
     const std::string* dataFolderProblem = nullptr;
+    AdSdk* ads = nullptr;
 };
 
 // The scene forest, the component lifecycle and the per-frame phases of one running game.
@@ -59,6 +61,7 @@ class World {
     const std::string& dataFolderProblem() const;
     HttpClient* http() const { return services_.http; }
     AudioBackend* audio() const { return services_.audio; }
+    AdSdk* ads() const { return services_.ads; }
     Random& random() { return random_; }
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }

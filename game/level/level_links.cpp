@@ -2,23 +2,25 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/ads/orvo_ad_manager.h"
+#include "game/story/text_labels.h"
 
 namespace game {
 
 void showInterstitialAdvert(engine::World& world) {
-    world.log().info("no ad manager: interstitial not shown");
+    Ads::OrvoADManager::GetInstance(world).ShowInterstitial();
 }
 
-bool rewardVideoReady(engine::World&) {
-    return false;
+bool rewardVideoReady(engine::World& world) {
+    return Ads::OrvoADManager::GetInstance(world).RewardVideoReady();
 }
 
-void showRewardVideo(engine::World& world, std::function<void()>) {
-    world.log().info("no ad manager: rewarded video not shown");
+void showRewardVideo(engine::World& world, std::function<void()> onReward) {
+    Ads::OrvoADManager::GetInstance(world).ShowRewardVideo(std::move(onReward));
 }
 
 void showAdvertNotReady(engine::World& world) {
-    world.log().info("no ad manager: no advert is ready");
+    Ads::OrvoADManager::GetInstance(world).ADNotReady();
 }
 
 void requestWalkthrough(engine::World& world) {
@@ -26,7 +28,10 @@ void requestWalkthrough(engine::World& world) {
 }
 
 void showItemCaption(engine::World& world, const std::string& itemName) {
-    world.log().debug("no caption display for ", itemName);
+    if (ShowText* caption = ShowText::instance(world))
+        caption->showText(itemName);
+    else
+        world.log().debug("no caption display for ", itemName);
 }
 
 }  // namespace game

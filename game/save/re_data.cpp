@@ -3,8 +3,10 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/ads/orvo_ad_manager.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
+#include "game/save/choice_flags.h"
 #include "game/save/sqlite_tt.h"
 
 namespace game {
@@ -37,14 +39,23 @@ void reData::clearAllData(engine::World& world) {
     for (int i = 1; i <= 7; ++i)
         p.deleteKey("g1_blq_" + std::to_string(i));
     gm.deleAllEvent();
+    // A new game must not show the answers of the last one.
+    deleteChoiceFlags(world);
     SqlFacade& db = SQLManager::GetInstance(world).db();
     for (int c = 1; c <= maxLevel; ++c)
         db.DeleAll();
 }
 
+void reData::onEnable() {
+    Ads::OrvoADManager::GetInstance(world()).ShowBanner();
+}
+
 void reData::start() {
-    // The banner advert shows here once the ad manager exists.
     box_.open(node(), kResetTitleId, [this](engine::Node* go) { onTap(go); });
+}
+
+void reData::onDisable() {
+    if (Ads::OrvoADManager* ads = Ads::OrvoADManager::Instance(world())) ads->HideBanner();
 }
 
 void reData::onTap(engine::Node* go) {
