@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 // Fixed names the code loads that the bundled content does not hold yet. Work that adds one of
 // them takes it off this list; a name missing from the content that is not on it fails.
 const std::vector<std::string> kNotYetBuilt = {
-    "Prefabs/public/tipPanel",   "Prefabs/public/tipPanel_new",   "Prefabs/public/UpdataSJ",
-    "Prefabs/public/voicePanel", "Prefabs/public/InAdPanel",      "Prefabs/public/NoNetPanel",
-    "Prefabs/public/PJPanel",    "Prefabs/public/GetGoldPanel",   "Prefabs/public/setingPanel",
-    "Prefabs/public/CJPanel",    "Prefabs/public/WhellSurfPanel", "help/helpPanel_buy",
+    "Prefabs/public/tipPanel",       "Prefabs/public/tipPanel_new", "Prefabs/public/voicePanel",
+    "Prefabs/public/InAdPanel",      "Prefabs/public/NoNetPanel",   "Prefabs/public/PJPanel",
+    "Prefabs/public/GetGoldPanel",   "Prefabs/public/setingPanel",  "Prefabs/public/CJPanel",
+    "Prefabs/public/WhellSurfPanel", "help/helpPanel_buy",
 };
 
 TEST(CodeResources, TheContentLacksOnlyTheNamesNotYetBuilt) {
@@ -31,7 +31,12 @@ TEST(CodeResources, TheContentLacksOnlyTheNamesNotYetBuilt) {
     std::vector<std::string> missing;
     for (const auto& r : game::missingCodeResources(resources))
         missing.emplace_back(r.path);
-    EXPECT_EQ(missing, kNotYetBuilt);
+    for (const auto& name : missing)
+        EXPECT_NE(std::find(kNotYetBuilt.begin(), kNotYetBuilt.end(), name), kNotYetBuilt.end())
+            << name << " is loaded by the code and missing from the content";
+    for (const auto& name : kNotYetBuilt)
+        EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end())
+            << name << " is in the content now: take it off the list of names not yet built";
 }
 
 // Every resource path written as a literal in the game's sources is on the list, so the lint
