@@ -12,13 +12,11 @@ void putItem_op::describe(engine::Fields& f) {
     placement::describePictureTarget(f, *this);
 }
 
-void putItem_op::onEnable() {
-    baseGuizi::onEnable();
-    if (!started_) firstEnable();
+void putItem_op::start() {
+    firstEnable();
 }
 
 void putItem_op::firstEnable() {
-    started_ = true;
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
     placement::adoptChild(node(), "itemRoot", itemRoot);
     useList.clear();

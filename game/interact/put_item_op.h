@@ -13,7 +13,7 @@ namespace game {
 class putItem_op : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool checkIsOk();
@@ -35,7 +35,6 @@ class putItem_op : public baseGuizi {
 
   private:
     void firstEnable();
-    bool started_ = false;
 };
 
 }  // namespace game

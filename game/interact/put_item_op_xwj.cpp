@@ -37,13 +37,11 @@ void putItem_op_xwj::describe(engine::Fields& f) {
     placement::describePictureTarget(f, *this);
 }
 
-void putItem_op_xwj::onEnable() {
-    baseGuizi::onEnable();
-    if (!started_) firstEnable();
+void putItem_op_xwj::start() {
+    firstEnable();
 }
 
 void putItem_op_xwj::firstEnable() {
-    started_ = true;
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
     placement::adoptChild(node(), "itemRoot", itemRoot);
     useList = splitAt(useItems, ',');

@@ -13,7 +13,7 @@ namespace game {
 class putItem_op_xwj : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool checkIsOk();
@@ -37,7 +37,6 @@ class putItem_op_xwj : public baseGuizi {
     void showSlide(engine::Node& picture);
     void recordEvidence(const std::string& slide);
     bool allSlidesPut();
-    bool started_ = false;
 };
 
 }  // namespace game

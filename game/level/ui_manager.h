@@ -102,6 +102,8 @@ class uiManager : public engine::Component {
 
     // Slots.
     engine::Node* slotAt(int index);
+    void listenToSlot(engine::Node* slot);
+    void listenToEmptySlots();
     void fillSlot(engine::Node* slot, const std::string& name);
     void emptySlot(engine::Node* slot);
     void refillSlots();

@@ -51,12 +51,7 @@ engine::Node* uiManager::slotAt(int index) {
     return slot;
 }
 
-void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
-    slot->setName(name);
-    if (engine::Node* icon = slot->find(kIcon)) {
-        if (auto* image = icon->get<engine::Image>()) image->sprite = itemIconPath(world(), name);
-        icon->setActive(true);
-    }
+void uiManager::listenToSlot(engine::Node* slot) {
     engine::Ref<uiManager> self(this);
     NewEventInterface::AddOnEvent(
         slot,
@@ -66,11 +61,28 @@ void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
         "ButtononClick");
 }
 
+void uiManager::listenToEmptySlots() {
+    if (!itemRoot) return;
+    for (engine::Node* slot : itemRoot->children())
+        if (slot->name() == kEmptySlot) listenToSlot(slot);
+}
+
+void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
+    slot->setName(name);
+    if (engine::Node* icon = slot->find(kIcon)) {
+        if (auto* image = icon->get<engine::Image>()) image->sprite = itemIconPath(world(), name);
+        icon->setActive(true);
+    }
+    listenToSlot(slot);
+}
+
+// An empty slot still answers a tap: it clears the selection.
 void uiManager::emptySlot(engine::Node* slot) {
     showChild(slot, kIcon, false);
     showChild(slot, kHighlight, false);
     if (auto* button = slot->get<engine::Button>()) button->onClick.clear();
     slot->setName(kEmptySlot);
+    listenToSlot(slot);
 }
 
 void uiManager::initAddItem(const std::string& name) {

@@ -160,8 +160,8 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
     game->wait(2.1f);
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 3u)
-        << "the in-game UI, black, the ending";
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 4u)
+        << "the in-game UI, the item caption, black, the ending";
 }
 
 TEST_F(CaseOnePlay, AResumedCaseKeepsWhatThePlayerChanged) {
