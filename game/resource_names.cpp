@@ -43,6 +43,7 @@ constexpr std::array kNames{
     CodeResource{"Prefabs/public/setingPanel", K::Template, "uiManager settings button"},
     CodeResource{"Prefabs/public/CJPanel", K::Template, "uiManager achievements button"},
     CodeResource{"Prefabs/public/WhellSurfPanel", K::Template, "uiManager lucky wheel button"},
+    CodeResource{"help/helpPanel", K::Template, "GameManager.reqHelp"},
     CodeResource{"help/helpPanel_buy", K::Template, "uiManager walkthrough pages button"},
     CodeResource{"Event_zhi", K::Template, "uiManager paper items"},
     CodeResource{"Event_Look", K::Template, "uiManager look button"},

@@ -10,14 +10,10 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
-<<<<<<< HEAD
+#include "game/data/table_readers.h"
 #include "game/data/world_tables.h"
 #include "game/hints/show_tip_panel.h"
 #include "game/hints/show_tip_panel_new.h"
-=======
-#include "game/data/table_readers.h"
-#include "game/data/world_tables.h"
->>>>>>> 0a9be0927471f768cfc96bf5370d2be332c73c3b
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"

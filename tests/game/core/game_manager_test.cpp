@@ -174,11 +174,6 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     EXPECT_EQ(gm().HelpMaxPage, 9);
     EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
-<<<<<<< HEAD
-    EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
-    EXPECT_EQ(gm().setHelpMaxPage(2), 0) << "a case without rows has no pages";
-    gm().setHelpMaxPage(1);
-=======
     // The count is a developer's line: below what a player's console shows.
     EXPECT_FALSE(game.log().contains("已经买的页数为---"));
     game.log().setMinimumLevel(engine::LogLevel::Debug);
@@ -186,7 +181,8 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     ASSERT_FALSE(game.log().records().empty());
     EXPECT_EQ(game.log().records().back().text, "已经买的页数为---2");
     EXPECT_EQ(game.log().records().back().level, engine::LogLevel::Debug);
->>>>>>> 0a9be0927471f768cfc96bf5370d2be332c73c3b
+    EXPECT_EQ(gm().setHelpMaxPage(2), 0) << "a case without rows has no pages";
+    gm().setHelpMaxPage(1);
 
     gm().setHaveOverPage();
     ASSERT_EQ(gm().hasOverPage.size(), 9u);
