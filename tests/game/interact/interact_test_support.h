@@ -76,6 +76,21 @@ class FakeLevelPlay : public game::InteractLinks {
         journal(world, "use:" + name + (withSound ? "" : " silent"));
         selected.reset();
     }
+    void storeItem(engine::World& world, const std::string& name, int uses) override {
+        journal(world, "store:" + name + " x" + std::to_string(uses));
+    }
+    void showItemInBar(engine::World& world, const std::string& name) override {
+        journal(world, "bar:" + name);
+    }
+    bool useStoredItem(engine::World& world, const std::string& name) override {
+        journal(world, "take a use:" + name);
+        return true;
+    }
+    void showItemUsed(engine::World& world, const std::string& name, bool gone,
+                      bool withSound) override {
+        journal(world, "use:" + name + (gone ? "" : " stays") + (withSound ? "" : " silent"));
+        selected.reset();
+    }
     engine::Node* findGlobalObject(engine::World&, const std::string& name) override {
         auto it = registry.find(name);
         return it == registry.end() ? nullptr : it->second.get();
