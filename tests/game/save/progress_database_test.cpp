@@ -257,6 +257,61 @@ TEST_F(ProgressDatabaseTest, DamagedFileIsMovedAsideAndAFreshOneTakesItsPlace) {
     }
 }
 
+TEST_F(ProgressDatabaseTest, ADamagedEmptyOrLostFileGivesBackTheLastGoodCopy) {
+    const DamageCase cases[] = {
+        {"noise", [](const fs::path& db) { writeFile(db, "this is not a database\n"); }},
+        {"empty", [](const fs::path& db) { writeFile(db, ""); }},
+        {"lost", [](const fs::path& db) { fs::remove(db); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        writeEarlierRun();
+        {
+            ProgressDatabase clean;  // a clean open takes the good copy
+            ASSERT_TRUE(clean.open(folder.str(), log));
+        }
+        ASSERT_TRUE(fs::exists(folder.path() / "infoBD625.good.db"));
+        c.damage(databaseFile());
+        log.clear();
+
+        ProgressDatabase database;
+        ASSERT_TRUE(database.open(folder.str(), log));
+
+        EXPECT_TRUE(log.contains("restored the last good copy"));
+        if (std::string(c.what) != "lost") {
+            EXPECT_TRUE(log.contains("is damaged (")) << "an empty file is damaged like any other";
+            EXPECT_EQ(damagedFiles().size(), 1u);
+        }
+        SqlFacade sql(database, log, [] { return 1; });
+        EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), 1);
+        EXPECT_EQ(sql.GetItemCount("key"), 2);
+    }
+}
+
+TEST_F(ProgressDatabaseTest, WithTheGoodCopyDamagedTooThePlayerStartsAgainAndIsTold) {
+    writeEarlierRun();
+    writeFile(databaseFile(), "");
+    writeFile(folder.path() / "infoBD625.good.db", "no database either");
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_TRUE(log.contains("cannot be used either"));
+    EXPECT_EQ(damagedFiles().size(), 2u) << "the database and its good copy are both kept aside";
+    SqlFacade sql(database, log, [] { return 1; });
+    EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), -1);
+    sql.SaveOverGuiZi(1, 3, 0, 1);
+    EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), 1);
+}
+
+TEST_F(ProgressDatabaseTest, AnEmptyFileWithoutAGoodCopyIsStillReportedDamaged) {
+    writeFile(databaseFile(), "");
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_TRUE(log.contains("is damaged (the file is empty)"));
+    EXPECT_TRUE(log.contains("starts again with no progress"));
+}
+
 TEST_F(ProgressDatabaseTest, RepeatedDamageGetsDistinctNames) {
     for (int run = 0; run < 2; ++run) {
         writeFile(databaseFile(), "still not a database");
