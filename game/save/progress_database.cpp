@@ -44,7 +44,7 @@ bool ProgressDatabase::open(const std::string& dataDir, engine::Log& log) {
         std::filesystem::create_directories(dataDir, ec);
     }
     Attempt attempt = firstLook();
-    if (attempt.ok()) attempt = connect();
+    if (attempt.ok()) attempt = connectOrCreate();
     if (attempt.kind == Attempt::Kind::Damaged) attempt = recover(attempt.reason);
     if (attempt.ok()) {
         takeProgressGoodCopy(db_, path_, log);
@@ -88,7 +88,7 @@ ProgressDatabase::Attempt ProgressDatabase::recover(const std::string& reason) {
     std::string error;
     if (!restoreProgressGoodCopy(path_, error)) {
         log_->warn("progress database: ", error, "; the player starts again with no progress");
-        return connect();
+        return connectOrCreate();
     }
     Attempt restored = connect();
     if (restored.ok()) {
@@ -106,7 +106,7 @@ ProgressDatabase::Attempt ProgressDatabase::recover(const std::string& reason) {
     log_->error("progress database: the last good copy ", goodCopyPath(),
                 " cannot be used either (", restored.reason,
                 "); the player starts again with no progress");
-    return connect();
+    return connectOrCreate();
 }
 
 void ProgressDatabase::close() {
@@ -129,6 +129,24 @@ void ProgressDatabase::disconnect() {
         log_->error("progress database: closing ", path_, " failed: ", sqlite3_errstr(rc));
     }
     db_ = nullptr;
+}
+
+ProgressDatabase::Attempt ProgressDatabase::connectOrCreate() {
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) return connect();
+    // Built under another name and renamed into place: a run killed while the file is being made
+    // leaves no half-made database that the next start would take for a damaged one.
+    const std::string real = path_;
+    path_ = real + ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path_ + suffix, ec);
+    Attempt made = connect();
+    disconnect();
+    if (made.ok()) std::filesystem::rename(path_, real, ec);
+    if (made.ok() && ec)
+        made = {Attempt::Kind::Failed, "cannot rename " + path_ + ": " + ec.message()};
+    path_ = real;
+    return made.ok() ? connect() : made;
 }
 
 ProgressDatabase::Attempt ProgressDatabase::connect() {

@@ -100,6 +100,8 @@ class ProgressDatabase {
     Attempt firstLook() const;
     // A damaged (or lost) database: kept aside, and the last good copy put in its place.
     Attempt recover(const std::string& reason);
+    // A missing file is made complete (tables and all) before it takes its name.
+    Attempt connectOrCreate();
     Attempt connect();
     void disconnect();
     Attempt setPragmas();

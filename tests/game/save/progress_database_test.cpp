@@ -304,6 +304,18 @@ TEST_F(ProgressDatabaseTest, WithTheGoodCopyDamagedTooThePlayerStartsAgainAndIsT
     EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), 1);
 }
 
+TEST_F(ProgressDatabaseTest, AFirstStartKilledWhileMakingTheFileIsNotTakenForDamage) {
+    // What a kill leaves while the database is being made: the half-made file under its own name.
+    writeFile(folder.path() / "infoBD625.db.new", "");
+    writeFile(folder.path() / "infoBD625.db.new-journal", std::string(512, '\0'));
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_FALSE(log.contains("damaged"));
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_FALSE(fs::exists(folder.path() / "infoBD625.db.new"));
+    EXPECT_EQ(query(databaseFile(), "PRAGMA journal_mode"), SqlRows{{"wal"}});
+}
+
 TEST_F(ProgressDatabaseTest, AnEmptyFileWithoutAGoodCopyIsStillReportedDamaged) {
     writeFile(databaseFile(), "");
     ProgressDatabase database;
