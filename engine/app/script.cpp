@@ -10,6 +10,7 @@
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
 #include "engine/input/tap.h"
+#include "engine/platform/sim_ad_network.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -48,7 +49,7 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
 
 const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
                               "expect-visible", "expect-hidden", "expect-text",  "print",
-                              "pace",           "quit",          "include"};
+                              "pace",           "quit",          "include",      "ads"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -210,6 +211,10 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         if (text->value != s.text)
             return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
                         "\"");
+    } else if (s.verb == "ads") {
+        std::string error = "no simulated advert network";
+        SimAdNetwork* sim = runtime_.adSim();
+        if (!sim || !sim->command(s.arg, error)) return fail(error);
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {
