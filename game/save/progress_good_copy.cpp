@@ -65,8 +65,19 @@ fs::path progressGoodCopyPath(const fs::path& database) {
            (database.stem().string() + ".good" + database.extension().string());
 }
 
+bool progressGoodCopyIsCurrent(const fs::path& database) {
+    const fs::path good = progressGoodCopyPath(database);
+    std::error_code ec1, ec2;
+    const auto goodTime = fs::last_write_time(good, ec1);
+    const auto databaseTime = fs::last_write_time(database, ec2);
+    // Every change reaches the file or its -wal after the copy was taken, and makes it newer.
+    return !ec1 && !ec2 && databaseTime < goodTime && sizeOr0(withSuffix(database, "-wal")) == 0 &&
+           sizeOr0(good) == sizeOr0(database);
+}
+
 bool takeProgressGoodCopy(sqlite3* db, const fs::path& database, engine::Log& log) {
     const fs::path good = progressGoodCopyPath(database);
+    if (progressGoodCopyIsCurrent(database)) return true;
     const fs::path draft = withSuffix(good, ".draft");
     removeQuietly(draft);
     std::string error;

@@ -16,9 +16,13 @@ namespace game {
 std::filesystem::path progressGoodCopyPath(const std::filesystem::path& database);
 
 // Copies the open database `db` (its -wal included) into the good copy through SQLite's backup
-// API. The copy is written without syncing: it guards against a damaged file, not a power cut,
-// and must cost the start of the game no fsync. A half-written copy never replaces a whole one.
+// API, unless nothing changed since the copy was taken. The copy is written without syncing: it
+// guards against a damaged file, not a power cut, and must cost the start of the game no fsync.
+// A half-written copy never replaces a whole one.
 bool takeProgressGoodCopy(sqlite3* db, const std::filesystem::path& database, engine::Log& log);
+
+// Whether the good copy was taken after the last change of the database.
+bool progressGoodCopyIsCurrent(const std::filesystem::path& database);
 
 // Puts a copy of the good copy where `database` was (its damaged files are gone already). False,
 // with the reason, when there is no good copy or it cannot be copied.

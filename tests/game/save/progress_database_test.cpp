@@ -290,6 +290,29 @@ TEST_F(ProgressDatabaseTest, ADamagedEmptyOrLostFileGivesBackTheLastGoodCopy) {
     }
 }
 
+TEST_F(ProgressDatabaseTest, TheGoodCopyIsRetakenOnlyAfterTheDatabaseChanged) {
+    const fs::path good = folder.path() / "infoBD625.good.db";
+    writeEarlierRun();
+    auto openAndClose = [this] {
+        ProgressDatabase database;
+        EXPECT_TRUE(database.open(folder.str(), log));
+    };
+    openAndClose();
+    EXPECT_EQ(query(good, "SELECT name FROM OPINFO"), SqlRows{{"L13_OverGuiZi0"}});
+    const auto taken = fs::last_write_time(good);
+
+    openAndClose();
+    EXPECT_EQ(fs::last_write_time(good), taken) << "nothing changed: the open writes no copy";
+
+    {
+        ProgressDatabase database;
+        ASSERT_TRUE(database.open(folder.str(), log));
+        SqlFacade(database, log, [] { return 1; }).SaveOverGuiZi(1, 3, 1, 1);
+    }
+    openAndClose();
+    EXPECT_EQ(query(good, "SELECT name FROM OPINFO").size(), 2u);
+}
+
 TEST_F(ProgressDatabaseTest, WithTheGoodCopyDamagedTooThePlayerStartsAgainAndIsTold) {
     writeEarlierRun();
     writeFile(databaseFile(), "");
