@@ -13,7 +13,9 @@ more often). Then, on a copy of what the kill left:
   - progress (sub-goals done, items taken, items placed) never goes backwards;
 
 and a new run of the whole script on the killed folder must find the case where it was left and
-finish it (the front door opens), again without any progress lost.
+finish it (the front door opens), again without any progress lost. Chains then kill that finishing
+run itself at any moment (start-up and the database's recovery included) several times over on
+one folder before letting it through: progress never goes back and the case still finishes.
 
   python3 tools/killsoak.py --sleuth build/app/sleuth              # the short form the suite runs
   python3 tools/killsoak.py --sleuth build/app/sleuth --kills-per-tap 100 --jobs 4
@@ -98,6 +100,17 @@ class Game:
             span = marks[SETTLED_MARK] - marks[TAP_MARK]
         return rc, span
 
+    def kill_after_start(self, script, data, delay):
+        """Starts a run and kills it `delay` seconds later, wherever it is (start-up included)."""
+        proc = subprocess.Popen(self.command(script, data), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, cwd=self.work)
+        until = time.perf_counter() + delay
+        while time.perf_counter() < until and proc.poll() is None:
+            pass
+        if proc.poll() is None:
+            os.kill(proc.pid, signal.SIGKILL)
+        proc.wait(timeout=120)
+
     def play_and_kill(self, script, data, delay):
         """Plays a script and kills it `delay` seconds after its tap mark; whether it was killed."""
         proc = subprocess.Popen(self.command(script, data), stdout=subprocess.PIPE,
@@ -177,6 +190,9 @@ def main():
     parser.add_argument("--content", default=os.path.join(repo, "content"))
     parser.add_argument("--script", default=os.path.join(repo, "content", "scripts", "killsoak.txt"))
     parser.add_argument("--kills-per-tap", type=int, default=2)
+    parser.add_argument("--chains", type=int, default=8,
+                        help="finishing runs killed again and again on one folder")
+    parser.add_argument("--chain-length", type=int, default=6)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
@@ -262,9 +278,50 @@ def main():
         for problems in pool.map(kill_round, jobs):
             failures.extend(problems)
 
+    # Chains: the finishing run itself killed again and again at any moment, start-up and the
+    # database's recovery included, before one is let through.
+    started_finish = time.monotonic()
+    game.play(finish_script, os.path.join(work, "calibrate_finish"))
+    finish_span = time.monotonic() - started_finish
+
+    def chain(c):
+        data = os.path.join(work, "chain%03d" % c)
+        chain_rng = random.Random(seed * 1000 + c)
+        problems = []
+        seen = set()
+        delays = [finish_span * chain_rng.random() for _ in range(args.chain_length)]
+        for delay in delays:
+            game.kill_after_start(finish_script, data, delay)
+            rows, check = read_state(data)
+            if check != "ok":
+                problems.append("quick_check says " + check)
+            lost = seen - progress(rows)
+            if lost:
+                problems.append("progress went backwards: " + ", ".join(sorted(lost)))
+            seen |= progress(rows)
+        rc, _ = game.play(finish_script, data)
+        final, _ = read_state(data)
+        if rc != 0 or FRONT_DOOR_OPEN not in progress(final):
+            problems.append("the case could not be finished after the kills (exit %d)" % rc)
+        if damaged_files(data):
+            problems.append("files moved aside as damaged: " + ", ".join(damaged_files(data)))
+        said = log_says(data, "is damaged", "restored the last good copy", "could not all be written")
+        if said:
+            problems.append("the log says: " + "; ".join(said))
+        if not problems and not args.keep:
+            shutil.rmtree(data, ignore_errors=True)
+        what = "chain %d, kills at %s ms (seed %d)" % (
+            c, ", ".join("%.1f" % (d * 1000) for d in delays), seed)
+        return [what + ": " + p for p in problems]
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for problems in pool.map(chain, range(args.chains)):
+            failures.extend(problems)
+
     elapsed = time.monotonic() - started
-    print("killsoak: %d taps, %d kills, %d problems, %.1f s (seed %d)"
-          % (len(taps), len(jobs), len(failures), elapsed, seed))
+    print("killsoak: %d taps, %d kills after taps, %d chains of %d kills, %d problems, %.1f s"
+          " (seed %d)" % (len(taps), len(jobs), args.chains, args.chain_length, len(failures),
+                          elapsed, seed))
     for f in failures:
         print("  " + f)
     if args.keep or failures:
