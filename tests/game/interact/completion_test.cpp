@@ -44,8 +44,8 @@ TEST_F(Completion, RunsItsStepsInOrderAndSavesWhatTheyChanged) {
                                       "scene4:custom",   // the reported object's own message
                                       "scene4:ChangeValueToFlase 12",  //
                                       "lid:awake",
-                                      "lid:enable",  // guiziPath below the reported object
-                                      "bar:g_new",   // new item, no flight
+                                      "lid:enable",    // guiziPath below the reported object
+                                      "get:g_new x1",  // new item, no flight
                                       "use:g_a",
                                       "use:g_b",       // both consumed items
                                       "btnx:disable",  // can't-open string of a built panel
@@ -129,14 +129,14 @@ TEST_F(Completion, RunsOncePerCompletionHoweverOftenItIsCalled) {
     stone->OtherCheck();
 
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "store:g_new x1"), 1);
-    EXPECT_EQ(std::count(lines().begin(), lines().end(), "bar:g_new"), 1);
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "take a use:g_a"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "use:g_a"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "scene4:Over2"), 1);
 
     stone->allowNextCompletion();
     stone->onOpen();
-    EXPECT_EQ(std::count(lines().begin(), lines().end(), "bar:g_new"), 2)
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 2)
         << "a new completion runs again";
 }
 
@@ -158,7 +158,7 @@ TEST_F(Completion, BrokenNumbersAndMissingPathsAreDiagnosticsAndTheRestGoesOn) {
     EXPECT_TRUE(log.contains("is not name~scene~level: y~4"));
     EXPECT_TRUE(log.contains("请添加柜子物体--no/such/child"));
     EXPECT_TRUE(game::hasElement(db().GetAllCanOpenName(1, 4), "x"));
-    EXPECT_EQ(std::count(lines().begin(), lines().end(), "bar:g_new"), 1);
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 1);
 }
 
 TEST_F(Completion, CabinetNamesNeedAScenePanelToReportTo) {

@@ -79,8 +79,9 @@ class FakeLevelPlay : public game::InteractLinks {
     void storeItem(engine::World& world, const std::string& name, int uses) override {
         journal(world, "store:" + name + " x" + std::to_string(uses));
     }
+    // The given item reaching the bar reads as a pickup without a picture always has.
     void showItemInBar(engine::World& world, const std::string& name) override {
-        journal(world, "bar:" + name);
+        journal(world, "get:" + name + " x1");
     }
     bool useStoredItem(engine::World& world, const std::string& name) override {
         journal(world, "take a use:" + name);
