@@ -26,6 +26,13 @@ void putItem_op::firstEnable() {
         if (!db().GetPutItemState(name, LevelInGame, sceneInGame)) continue;
         if (engine::Node* picture = itemRoot->findChild(name)) picture->setActive(true);
     }
+    // Complete on an earlier visit (every picture saved as put): what completion saved is back
+    // already, and it does not complete a second time.
+    if (itemRoot && itemRoot->childCount() > 0 &&
+        placement::completeOncePictureShows(*this, *itemRoot, nullptr)) {
+        isOver = true;
+        markCompletedEarlier();
+    }
     if (!CallObj) placement::warnSceneMissing(*this);
 }
 
@@ -38,6 +45,10 @@ void putItem_op::Click(engine::Node*) {
 
 bool putItem_op::checkIsOk() {
     return itemRoot && placement::allChildrenShown(*itemRoot);
+}
+
+bool putItem_op::completesOnceShown(const engine::Node* picture) {
+    return itemRoot && placement::completeOncePictureShows(*this, *itemRoot, picture);
 }
 
 void putItem_op::op11(int, const engine::MessageArg& userdata) {

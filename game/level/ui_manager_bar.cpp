@@ -90,7 +90,7 @@ void uiManager::initAddItem(const std::string& name) {
         log().warn("uiManager: no bar to put ", name, " in");
         return;
     }
-    if (std::find(itemListName.begin(), itemListName.end(), name) != itemListName.end()) {
+    if (holds(name)) {
         log().info("uiManager: ", name, " is in the bar already");
         return;
     }
@@ -103,12 +103,20 @@ void uiManager::initAddItem(const std::string& name) {
 }
 
 void uiManager::deleItem(const std::string& name) {
+    if (!holds(name)) {
+        log().warn("没有该道具--", name);
+        return;
+    }
+    showItemUsed(name, SQLManager::GetInstance(world()).db().UseItem(name));
+}
+
+void uiManager::showItemUsed(const std::string& name, bool gone) {
     auto held = std::find(itemListName.begin(), itemListName.end(), name);
     if (held == itemListName.end() || !itemRoot) {
         log().warn("没有该道具--", name);
         return;
     }
-    if (!SQLManager::GetInstance(world()).db().UseItem(name)) return;  // uses remain
+    if (!gone) return;  // uses remain
     itemListName.erase(held);
     --itemCount;
     if (itemRoot->childCount() < kFirstSlots + 1) {
@@ -129,6 +137,11 @@ void uiManager::deleItem(const std::string& name) {
         setListHeight(itemCount * kSlotHeight + kListPadding);
     }
     if (lookBtn && lookBtn->activeSelf()) lookBtn->setActive(false);
+}
+
+bool uiManager::holds(const std::string& name) const {
+    return itemRoot &&
+           std::find(itemListName.begin(), itemListName.end(), name) != itemListName.end();
 }
 
 void uiManager::refillSlots() {
