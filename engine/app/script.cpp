@@ -1,8 +1,11 @@
 #include "engine/app/script.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
@@ -44,9 +47,10 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
-                              "expect-hidden", "expect-text", "quit",       "include",
-                              "ads",           "warp",        "give"};
+const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
+                              "expect-visible", "expect-hidden", "expect-text",  "print",
+                              "pace",           "quit",          "include",      "ads",
+                              "warp",           "give"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -116,8 +120,11 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
             return std::nullopt;
         }
-        if (step.verb == "wait" && (!number(step.arg) || *number(step.arg) < 0)) {
-            error = "line " + std::to_string(line) + ": wait needs seconds, not '" + step.arg + "'";
+        if ((step.verb == "wait" || step.verb == "pace") &&
+            (!number(step.arg) || *number(step.arg) < 0)) {
+            error = "line " + std::to_string(line) + ": " +
+                    (step.verb == "wait" ? "wait needs seconds" : "pace needs a factor") +
+                    ", not '" + step.arg + "'";
             return std::nullopt;
         }
         steps.push_back(std::move(step));
@@ -134,18 +141,26 @@ ScriptRunner::ScriptRunner(Runtime& runtime, float frameTime, ScreenshotWriter s
       frameTime_(frameTime > 0 ? frameTime : 1.0f / 30),
       screenshot_(std::move(screenshot)) {}
 
+void ScriptRunner::step() {
+    const auto started = std::chrono::steady_clock::now();
+    runtime_.step(frameTime_);
+    if (pace_ > 0)
+        std::this_thread::sleep_until(started +
+                                      std::chrono::duration<double>(double(frameTime_) * pace_));
+}
+
 void ScriptRunner::wait(float seconds) {
     int frames = int(std::ceil(seconds / frameTime_ - 1e-4f));
     for (int i = 0; i < frames && !runtime_.quitRequested(); ++i)
-        runtime_.step(frameTime_);
+        step();
 }
 
 void ScriptRunner::tapAt(Vec2 p) {
     // Press and release a frame apart, as a finger does.
     runtime_.world().events().pointerDown(p, 0, true);
-    runtime_.step(frameTime_);
+    step();
     runtime_.world().events().pointerUp(p, 0, true);
-    runtime_.step(frameTime_);
+    step();
 }
 
 ScriptResult ScriptRunner::tap(const std::string& path) {
@@ -175,6 +190,15 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         } else if (auto t = tap(s.arg); !t.ok) {
             return fail(t.message);
         }
+    } else if (s.verb == "tap-if-shown") {
+        // A script that plays on from wherever a case was left taps what is there to tap.
+        if (tapTargetFor(world, s.arg).ok) tap(s.arg);
+    } else if (s.verb == "pace") {
+        pace_ = *number(s.arg);
+    } else if (s.verb == "print") {
+        // For a program that drives the game and waits for a point of the script.
+        std::fputs((s.arg + "\n").c_str(), stdout);
+        std::fflush(stdout);
     } else if (s.verb == "screenshot") {
         std::string error = "screenshots need the drawing backend";
         if (!screenshot_ || !screenshot_(s.arg, error))

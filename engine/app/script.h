@@ -13,10 +13,14 @@ namespace engine {
 class Runtime;
 
 // One line of a play script:
-//   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND |
-//   warp PANEL | give ITEM[,ITEM]
-// (`ads` tells the simulated advert network what to do next; see SimAdNetwork::command).
+//   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | screenshot FILE |
+//   expect-visible NODE_PATH | expect-hidden NODE_PATH | expect-text NODE_PATH TEXT |
+//   print TEXT | pace FACTOR | quit | include FILE | ads COMMAND | warp PANEL | give ITEM[,ITEM]
+// tap-if-shown taps the node when a tap could reach it and goes on otherwise; print writes TEXT
+// and a line break to standard output at once; pace makes every later frame last at least FACTOR
+// times the frame time of wall-clock time (0, the default, runs frames as fast as they go), so
+// that a program watching the run can act at a chosen moment of game time. `ads` tells the
+// simulated advert network what to do next; see SimAdNetwork::command.
 // `warp` and `give` are the game's: they run the commands added with addCommand, and fail when
 // none was added.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
@@ -63,10 +67,12 @@ class ScriptRunner {
 
   private:
     ScriptResult runStep(const ScriptStep& step);
+    void step();
 
     Runtime& runtime_;
     float frameTime_;
     ScreenshotWriter screenshot_;
+    double pace_ = 0;
     std::map<std::string, Command, std::less<>> commands_;
 };
 

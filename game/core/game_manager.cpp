@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/core/data_folder_notice.h"
 #include "game/core/game_prefs.h"
 #include "game/core/panel_manager.h"
 #include "game/core/remote_switch.h"
@@ -50,6 +51,7 @@ void GameManager::start() {
     world().time().targetFrameRate = kTargetFrameRate;
     world().dontDestroyOnLoad(&node());
     drawRandomVariants();
+    showDataFolderNotice(world());
     NetTimeId = startGameTimer(*this, kConnectivityFirstCheck, kConnectivityInterval,
                                [this](int id) { checkConnectivity(id); });
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/app/script.h"
+#include "engine/ui/button.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -18,6 +21,7 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
         {"wait 1\njump x\n", "line 2: unknown step 'jump'"},
         {"wait soon\n", "line 1: wait needs seconds"},
         {"wait -1\n", "line 1: wait needs seconds"},
+        {"pace fast\n", "line 1: pace needs a factor"},
         {"expect-text a/b Hello there\n", ""},
     };
     for (const auto& c : cases) {
@@ -92,10 +96,29 @@ TEST_F(Script, ExpectationsPassAndFailNamingTheLine) {
     }
 }
 
+TEST_F(Script, TapIfShownTapsWhatATapReachesAndGoesOnPastTheRest) {
+    int clicks = 0;
+    game.world().find("Canvas_ui/btn")->get<engine::Button>()->onClick.add([&clicks] { ++clicks; });
+    for (const char* line : {"tap-if-shown Canvas_ui/off", "tap-if-shown Canvas_ui/nothing",
+                             "tap-if-shown Canvas_ui/btn"}) {
+        auto r = game.script().runLine(line);
+        EXPECT_TRUE(r.ok) << line << ": " << r.message;
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Script, WaitRunsFramesOfGameTime) {
     double before = game.world().time().time;
     game.script().runLine("wait 1");
     EXPECT_NEAR(game.world().time().time - before, 1.0, 1e-3);
+}
+
+TEST_F(Script, PaceStretchesFramesToWallClockTime) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.script().runLine("pace 0.5").ok);
+    game.script().runLine("wait 0.2");  // six frames of 1/30 s, each at least 1/60 s long
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(95));
+    game.script().runLine("pace 0");
 }
 
 TEST_F(Script, QuitStopsTheScript) {

@@ -191,7 +191,8 @@ TEST(LevelInventory, EachUseTakesOneUseAndTheLastRemovesTheItem) {
     g.level().getItem(nullptr, "g1_key", false, 3);
     g.level().getItem(nullptr, "g1_rope", false, 1);
     ASSERT_EQ(g.ui().itemListName, (Names{"g1_key", "g1_rope"}));
-    g.level().seleOBJ = g.slot(0);
+    ASSERT_TRUE(g.game.tap(g.slotPath(0)).ok);
+    ASSERT_EQ(g.level().GetSelectOBJ(), g.slot(0));
 
     g.level().useItem("g1_key", true);
     EXPECT_EQ(g.level().GetSelectOBJ(), nullptr);
