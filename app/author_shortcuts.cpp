@@ -16,6 +16,24 @@ bool applyAuthorShortcuts(engine::Runtime& runtime, const CommandLine& cl) {
     return false;
 }
 
+std::unique_ptr<Recording> startRecording(engine::Runtime& runtime, const CommandLine& cl) {
+    if (cl.record.empty()) return nullptr;
+    auto r = std::make_unique<Recording>();
+    r->file.open(cl.record, std::ios::trunc);
+    if (!r->file) {
+        runtime.log().error("--record ", cl.record, ": cannot write the file; nothing is recorded");
+        return nullptr;
+    }
+    r->recorder = std::make_unique<engine::TapRecorder>(runtime.world(), r->file);
+    r->recorder->writeLine("# Taps recorded by sleuth --record; replay with sleuth --script " +
+                           cl.record);
+    // The panel the run opened at, so a replay starts there too.
+    if (cl.warp || cl.give) r->recorder->writeLine("warp " + game::savedPanel(runtime.world()));
+    if (cl.give) r->recorder->writeLine("give " + *cl.give);
+    runtime.log().info("recording taps to ", cl.record);
+    return r;
+}
+
 void addAuthorSteps(engine::ScriptRunner& runner, engine::Runtime& runtime) {
     engine::World* world = &runtime.world();
     runner.addCommand("warp", [world](const std::string& panel) {

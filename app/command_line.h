@@ -20,11 +20,13 @@ struct CommandLine {
     std::string screenshot;           // written after the last frame
     std::string scene;                // boot scene override
     std::optional<std::string> warp;  // start in this panel of the case
-    std::optional<std::string> give;  // items put in the bar at the start, comma-separated
-    std::string font;                 // default text font file (else $SLEUTH_FONT, else searched)
-    std::optional<bool> online;       // overrides internet reachability
-    int width = 1334, height = 750;   // window size
-    engine::SimAdOverrides ads;       // the simulated advert network
+    std::optional<std::string> give;
+    std::string record;  // the run's taps written here as a play script  // items put in the bar at
+                         // the start, comma-separated
+    std::string font;    // default text font file (else $SLEUTH_FONT, else searched)
+    std::optional<bool> online;      // overrides internet reachability
+    int width = 1334, height = 750;  // window size
+    engine::SimAdOverrides ads;      // the simulated advert network
     bool quiet = false;
     bool lint = false;  // check the content and exit
     bool help = false;

@@ -35,5 +35,7 @@ int main(int argc, char** argv) {
     if (cl->lint) return app::runLint(runtime);
     if (!runtime.start()) return 1;
     if (!app::applyAuthorShortcuts(runtime, *cl)) return 2;
+    auto recording = app::startRecording(runtime, *cl);
+    if (!cl->record.empty() && !recording) return 2;
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

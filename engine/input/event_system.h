@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class EventSystem {
     enum class Raw { Down, Move, Up };
     void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
     void dispatchQueued();
+    // Sees each queued event just before it is dispatched, with the tree as the person saw it.
+    using RawObserver = std::function<void(Raw kind, Vec2 p, int id)>;
+    void observeRaw(RawObserver observer) { rawObserver_ = std::move(observer); }
 
     // Where the last pointer event happened, in canvas units.
     Vec2 pointerPosition() const { return pointerPosition_; }
@@ -67,6 +71,7 @@ class EventSystem {
     std::map<int, Press> presses_;
     std::map<int, NodeRef> hover_;
     std::vector<QueuedInput> queued_;
+    RawObserver rawObserver_;
     NodeRef selected_;
     Vec2 pointerPosition_;
 };

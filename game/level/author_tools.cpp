@@ -128,6 +128,11 @@ std::vector<std::string> splitItemList(const std::string& list) {
     return out;
 }
 
+std::string savedPanel(engine::World& world) {
+    std::string top = GameManager::GetCurSceneTX(world);
+    return top.empty() ? "scene" + std::to_string(GameManager::GetCurScene(world)) : top;
+}
+
 bool warpTo(engine::World& world, const std::string& panel, const std::string& items,
             std::string& error) {
     int level = playableCase(world);

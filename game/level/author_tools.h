@@ -26,6 +26,9 @@ bool warpTo(engine::World& world, const std::string& panel, const std::string& i
 // giving nothing), or when no case is being played.
 bool giveItems(engine::World& world, const std::string& list, std::string& error);
 
+// The panel the current case resumes at, as warpTo takes it ("s31_guizi2", "scene31").
+std::string savedPanel(engine::World& world);
+
 std::vector<std::string> splitItemList(const std::string& list);
 
 }  // namespace game
