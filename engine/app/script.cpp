@@ -9,6 +9,7 @@
 #include "engine/input/tap.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
 }
 
 const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
-                              "expect-hidden", "expect-text", "quit",       "include"};
+                              "expect-hidden", "expect-text", "quit",       "include",
+                              "type"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -104,7 +106,7 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             error = "line " + std::to_string(line) + ": unknown step '" + step.verb + "'";
             return std::nullopt;
         }
-        if (step.verb == "expect-text") {
+        if (step.verb == "expect-text" || step.verb == "type") {
             auto p = step.arg.find_first_of(" \t");
             step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
             step.arg = step.arg.substr(0, p);
@@ -112,6 +114,10 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
         bool needsArg = step.verb != "quit";
         if (needsArg && step.arg.empty()) {
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
+            return std::nullopt;
+        }
+        if (step.verb == "type" && step.text.empty()) {
+            error = "line " + std::to_string(line) + ": 'type' needs a field and a text";
             return std::nullopt;
         }
         if (step.verb == "wait" && (!number(step.arg) || *number(step.arg) < 0)) {
@@ -153,6 +159,20 @@ ScriptResult ScriptRunner::tap(const std::string& path) {
     return {};
 }
 
+ScriptResult ScriptRunner::type(const std::string& path, const std::string& text) {
+    TapTarget t = tapTargetFor(runtime_.world(), path);
+    if (!t.ok) return {false, 0, "type into " + path + ": " + t.problem};
+    tapAt(t.point);
+    EventSystem& events = runtime_.world().events();
+    Node* field = events.selected();
+    if (!field || !field->get<InputField>() || field != runtime_.world().find(path))
+        return {false, 0, "type into " + path + ": it takes no typing"};
+    events.textInput(text);
+    events.keyEnter();
+    runtime_.step(frameTime_);
+    return {};
+}
+
 ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
     World& world = runtime_.world();
     ScriptResult r;
@@ -186,6 +206,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         if (text->value != s.text)
             return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
                         "\"");
+    } else if (s.verb == "type") {
+        if (auto t = type(s.arg, s.text); !t.ok) return fail(t.message);
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {

@@ -13,7 +13,9 @@ class Runtime;
 
 // One line of a play script:
 //   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE
+//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | type NODE_PATH TEXT | quit |
+//   include FILE
+// `type` taps a text field, types TEXT into it and presses Enter, which ends the edit.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {
@@ -21,7 +23,7 @@ struct ScriptStep {
     std::string file;  // set for the steps of an included script
     std::string verb;
     std::string arg;   // the rest of the line (a path, a file, a number)
-    std::string text;  // expect-text: what follows the path
+    std::string text;  // expect-text, type: what follows the path
 };
 
 struct ScriptResult {
@@ -50,6 +52,7 @@ class ScriptRunner {
     void wait(float seconds);
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
+    ScriptResult type(const std::string& fieldPath, const std::string& text);
 
   private:
     ScriptResult runStep(const ScriptStep& step);
