@@ -44,9 +44,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
-                              "expect-hidden", "expect-text", "quit",       "include",
-                              "type"};
+const char* const kVerbs[] = {"wait",           "tap",           "screenshot",
+                              "expect-visible", "expect-hidden", "expect-text",
+                              "quit",           "include",       "type"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -167,6 +167,9 @@ ScriptResult ScriptRunner::type(const std::string& path, const std::string& text
     Node* field = events.selected();
     if (!field || !field->get<InputField>() || field != runtime_.world().find(path))
         return {false, 0, "type into " + path + ": it takes no typing"};
+    // What the field held goes first, as a player would clear it.
+    for (std::size_t n = field->get<InputField>()->text().size(); n > 0; --n)
+        events.keyBackspace();
     events.textInput(text);
     events.keyEnter();
     runtime_.step(frameTime_);

@@ -15,7 +15,7 @@ class Runtime;
 //   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
 //   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | type NODE_PATH TEXT | quit |
 //   include FILE
-// `type` taps a text field, types TEXT into it and presses Enter, which ends the edit.
+// `type` taps a text field, clears it, types TEXT and presses Enter, which ends the edit.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {

@@ -108,9 +108,11 @@ TEST_F(Script, TypeFillsATextFieldAndEndsItsEdit) {
     EXPECT_EQ(ended, std::vector<std::string>{"14 08 "});
     EXPECT_FALSE(field->focused());
     EXPECT_EQ(game.world().find("Canvas_ui/field/Text")->get<engine::Text>()->value, "14 08 ");
+    ASSERT_TRUE(game.script().runLine("type Canvas_ui/field 99").ok);
+    EXPECT_EQ(field->text(), "99");  // what it held is cleared first
 
-    for (const char* line : {"type Canvas_ui/lockedField x", "type Canvas_ui/btn x",
-                             "type Canvas_ui/off x"}) {
+    for (const char* line :
+         {"type Canvas_ui/lockedField x", "type Canvas_ui/btn x", "type Canvas_ui/off x"}) {
         auto bad = game.script().runLine(line, 4);
         EXPECT_FALSE(bad.ok) << line;
         EXPECT_NE(bad.message.find("line 4: type into Canvas_ui/"), std::string::npos)

@@ -19,7 +19,9 @@ json wheelLock(json fields, int wheels = 4, const char* digit = "0") {
                             {"image", json::object()},
                             {"children", {{{"name", "Text"}, {"text", {{"value", digit}}}}}}});
     if (!fields.contains("type")) fields["type"] = "inputNumbPassWord";
-    return {{"name", "lock"}, {"rect", {0, 0, 800, 400}}, {"components", {fields}},
+    return {{"name", "lock"},
+            {"rect", {0, 0, 800, 400}},
+            {"components", {fields}},
             {"children", children}};
 }
 
@@ -50,11 +52,10 @@ TEST_F(Locks, OnlyTheFirstBtnCountWheelsAreTested) {
         bool opens;
     };
     const Case cases[] = {
-        {3, 4, "123", true},   // wheel 4 shows whatever it shows
-        {4, 4, "123", false},  // a4 is empty: no digit matches it
-        {1, 4, "5", true},
-        {12, 4, "1234", false},  // wheels 5 to 8 are missing: never a match
-        {0, 4, "7", true},       // below one: wheel 1 alone
+        {3, 4, "123", true},                           // wheel 4 shows whatever it shows
+        {4, 4, "123", false},                          // a4 is empty: no digit matches it
+        {1, 4, "5", true},    {12, 4, "1234", false},  // wheels 5 to 8 are missing: never a match
+        {0, 4, "7", true},                             // below one: wheel 1 alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "btnCount " << c.btnCount << " code " << c.code);
@@ -103,10 +104,10 @@ TEST_F(Locks, ARandomVariantLockTakesTheCodeTheStoredIndexChooses) {
         int stored;  // -1: missing
         int code;    // the digit every wheel must show
     };
-    const Case cases[] = {{0, 1}, {1, 2}, {2, 3}, {4, 5},
-                          {3, 1},    // fewer than three parts: variant 0
-                          {7, 1},    // outside the list: variant 0
-                          {-1, -1}}; // missing: drawn now and kept
+    const Case cases[] = {{0, 1},  {1, 2}, {2, 3},
+                          {4, 5},  {3, 1},  // fewer than three parts: variant 0
+                          {7, 1},           // outside the list: variant 0
+                          {-1, -1}};        // missing: drawn now and kept
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored);
         if (c.stored >= 0)
@@ -134,9 +135,9 @@ TEST_F(Locks, ARandomVariantLockTakesTheCodeTheStoredIndexChooses) {
 
 TEST_F(Locks, ARandomVariantKeepsItsCodeUntilTheProgressIsReset) {
     prefs().deleteKey("rundom_numb_1");
-    json fields = puzzle_test::completion(
-        {{"type", "inputNumbPassWord_random"}, {"btnCount", 3},
-         {"ans", {"0,0,1", "0,0,2", "0,0,3", "0,0,4", "0,0,5"}}});
+    json fields = puzzle_test::completion({{"type", "inputNumbPassWord_random"},
+                                           {"btnCount", 3},
+                                           {"ans", {"0,0,1", "0,0,2", "0,0,3", "0,0,4", "0,0,5"}}});
     engine::Node* first = build(wheelLock(fields, 3));
     std::string code = first->get<game::inputNumbPassWord_random>()->a[3];
     world().destroyImmediate(first);
@@ -181,10 +182,8 @@ TEST_F(Keypad, KeysTypeUntilTheCodeIsAsLongAsTheAnswer) {
         long opens;
     };
     const Case cases[] = {
-        {"140", false, "140", 0},
-        {"1409", false, "", 0},  // wrong fourth key: wiped
-        {"14", true, "", 0},
-        {"1408", false, "1408", 1},
+        {"140", false, "140", 0},    {"1409", false, "", 0},  // wrong fourth key: wiped
+        {"14", true, "", 0},         {"1408", false, "1408", 1},
         {"14085", false, "1408", 1},  // open: keys ignored
         {"1408", true, "1408", 1},    // open: the reset does nothing
     };
@@ -217,14 +216,15 @@ TEST_F(Keypad, ARightCodeWhoseConditionFailsIsWipedAndShowingAgainStartsEmpty) {
 json textLock(json fields, int count) {
     json children = json::array();
     for (int k = 1; k <= count; ++k)
-        children.push_back(
-            {{"name", std::to_string(k)},
-             {"rect", {-300 + k * 150, 0, 120, 60}},
-             {"image", json::object()},
-             {"inputField", {{"textComponent", "@" + std::to_string(k) + "/Text"}}},
-             {"children", {{{"name", "Text"}, {"text", json::object()}}}}});
+        children.push_back({{"name", std::to_string(k)},
+                            {"rect", {-300 + k * 150, 0, 120, 60}},
+                            {"image", json::object()},
+                            {"inputField", {{"textComponent", "@" + std::to_string(k) + "/Text"}}},
+                            {"children", {{{"name", "Text"}, {"text", json::object()}}}}});
     fields["type"] = "inputPasword";
-    return {{"name", "words"}, {"rect", {0, 0, 1000, 400}}, {"components", {fields}},
+    return {{"name", "words"},
+            {"rect", {0, 0, 1000, 400}},
+            {"components", {fields}},
             {"children", children}};
 }
 
@@ -244,7 +244,6 @@ TEST_F(TextLock, OpensWhenEveryFieldInUseHoldsItsAnswerExactly) {
     type(1, "rose");
     type(2, "24");
     EXPECT_EQ(completions(), 0);  // case counts
-    field(1).setText("");
     type(1, "Rose");
     EXPECT_EQ(completions(), 1);
     for (int k = 1; k <= 3; ++k)
@@ -259,7 +258,6 @@ TEST_F(TextLock, ARightTextWhoseConditionFailsStaysEditable) {
     EXPECT_EQ(completions(), 0);
     EXPECT_TRUE(field(1).interactable);
     conditionHolds(true);
-    field(1).setText("");
     type(1, "K");
     EXPECT_EQ(completions(), 1);
 }

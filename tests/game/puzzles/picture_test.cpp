@@ -27,7 +27,9 @@ json rotating(json fields, int count) {
     json extra = json::array();
     if (fields["type"] != "pic_ro")
         extra.push_back(puzzle_test::picture("rstartBtn", {0, -250, 100, 60}));
-    return {{"name", "ro"}, {"rect", {0, 0, 1200, 700}}, {"components", {fields}},
+    return {{"name", "ro"},
+            {"rect", {0, 0, 1200, 700}},
+            {"components", {fields}},
             {"children", pieces(count, extra)}};
 }
 
@@ -43,14 +45,13 @@ TEST_F(Pictures, APieceTurnsAStepATapAndBackToZeroAtAFullTurn) {
         int taps;
         int step;
     };
-    const Case cases[] = {{90, 3, 3}, {90, 4, 0}, {-90, 1, 1}, {-90, 4, 0}, {60, 6, 0},
-                          {60, 5, 5}};
+    const Case cases[] = {{90, 3, 3}, {90, 4, 0}, {-90, 1, 1}, {-90, 4, 0}, {60, 6, 0}, {60, 5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "jiaodu " << c.jiaodu << " taps " << c.taps);
-        engine::Node* ro = build(rotating(
-            puzzle_test::completion({{"type", "pic_ro"}, {"jiaodu", c.jiaodu}, {"btnCount", 1},
-                                     {"a1", 99}}),
-            2));
+        engine::Node* ro = build(
+            rotating(puzzle_test::completion(
+                         {{"type", "pic_ro"}, {"jiaodu", c.jiaodu}, {"btnCount", 1}, {"a1", 99}}),
+                     2));
         for (int i = 0; i < c.taps; ++i)
             tapOn("ro/1", 0.3f);
         auto& p = *ro->get<game::pic_ro>();
@@ -63,8 +64,13 @@ TEST_F(Pictures, APieceTurnsAStepATapAndBackToZeroAtAFullTurn) {
 }
 
 TEST_F(Pictures, ARotationPuzzleStartsAtItsStepsAndOpensOnceAtItsTargets) {
-    build(rotating(puzzle_test::completion({{"type", "pic_ro"}, {"jiaodu", 90}, {"btnCount", 2},
-                                            {"star1", 3}, {"star2", 1}, {"a1", 1}, {"a2", 1},
+    build(rotating(puzzle_test::completion({{"type", "pic_ro"},
+                                            {"jiaodu", 90},
+                                            {"btnCount", 2},
+                                            {"star1", 3},
+                                            {"star2", 1},
+                                            {"a1", 1},
+                                            {"a2", 1},
                                             {"a3", 2}}),
                    3));
     EXPECT_FLOAT_EQ(angle("ro/1"), 270);
@@ -78,11 +84,15 @@ TEST_F(Pictures, ARotationPuzzleStartsAtItsStepsAndOpensOnceAtItsTargets) {
 }
 
 TEST_F(Pictures, TheResetButtonTurnsTheFirstThreePiecesBackEvenWhenSolved) {
-    engine::Node* ro = build(rotating(
-        puzzle_test::completion({{"type", "pic_ro_g1"}, {"jiaodu", 90}, {"btnCount", 1},
-                                 {"star1", 1}, {"star2", 2}, {"star4", 3}, {"star6", 1},
-                                 {"a1", 2}}),
-        6));
+    engine::Node* ro = build(rotating(puzzle_test::completion({{"type", "pic_ro_g1"},
+                                                               {"jiaodu", 90},
+                                                               {"btnCount", 1},
+                                                               {"star1", 1},
+                                                               {"star2", 2},
+                                                               {"star4", 3},
+                                                               {"star6", 1},
+                                                               {"a1", 2}}),
+                                      6));
     auto& p = *ro->get<game::pic_ro_g1>();
     tapOn("ro/1", 0.3f);
     EXPECT_TRUE(p.isOver);
@@ -108,12 +118,12 @@ TEST_F(Pictures, TheVariantRotationPuzzleTakesItsTargetsFromTheStoredIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored);
         prefs().setInt("rundom_numb_1", c.stored);
-        engine::Node* ro = build(rotating(
-            puzzle_test::completion({{"type", "pic_ro_g2"},
-                                     {"jiaodu", 90},
-                                     {"btnCount", 3},
-                                     {"ans", {"1,2,3", "2,2", "3,3,3,1,2"}}}),
-            6));
+        engine::Node* ro =
+            build(rotating(puzzle_test::completion({{"type", "pic_ro_g2"},
+                                                    {"jiaodu", 90},
+                                                    {"btnCount", 3},
+                                                    {"ans", {"1,2,3", "2,2", "3,3,3,1,2"}}}),
+                           6));
         auto& p = *ro->get<game::pic_ro_g2>();
         for (std::size_t i = 0; i < c.targets.size(); ++i)
             EXPECT_EQ(p.a[i + 1], c.targets[i]) << "a" << i + 1;
@@ -152,8 +162,8 @@ TEST_F(Sliding, APieceGoesBackAndForthThroughItsPositions) {
         {3, 0, false, {1, 2, 1, 0, 1, 2}},
         {4, 3, false, {2, 1, 0, 1}},
         {2, 1, true, {0, 1, 0}},
-        {1, 0, false, {0, 0}},           // one position: the piece stays
-        {0, 0, false, {0}},              // none
+        {1, 0, false, {0, 0}},  // one position: the piece stays
+        {0, 0, false, {0}},     // none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "levelCount " << c.levelCount << " start " << c.start);
@@ -246,7 +256,9 @@ json cells(json fields, int count, int pictures) {
                             {"children", pics}});
     }
     if (!fields.contains("type")) fields["type"] = "Change_picture_op";
-    return {{"name", "cells"}, {"rect", {0, 0, 1200, 600}}, {"components", {fields}},
+    return {{"name", "cells"},
+            {"rect", {0, 0, 1200, 600}},
+            {"components", {fields}},
             {"children", children}};
 }
 
@@ -269,16 +281,15 @@ TEST_F(PictureCells, ATapShowsTheNextPictureAndTheLastWrapsToTheFirst) {
     struct Case {
         int start, taps, shows;
     };
-    const Case cases[] = {{1, 1, 2}, {4, 1, 1}, {3, 2, 1}, {1, 4, 1},
-                          {6, 1, 1},   // a start above MAXImage wraps as well
-                          {0, 1, 1}};  // no picture at first
+    const Case cases[] = {{1, 1, 2}, {4, 1, 1}, {3, 2, 1},
+                          {1, 4, 1}, {6, 1, 1},  // a start above MAXImage wraps as well
+                          {0, 1, 1}};            // no picture at first
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " taps " << c.taps);
-        engine::Node* n = build(cells(puzzle_test::completion({{"MAXImage", 4},
-                                                                {"btnCount", 1},
-                                                                {"start1", c.start},
-                                                                {"a1", 9}}),
-                                      1, 6));
+        engine::Node* n =
+            build(cells(puzzle_test::completion(
+                            {{"MAXImage", 4}, {"btnCount", 1}, {"start1", c.start}, {"a1", 9}}),
+                        1, 6));
         tapCell(1, c.taps);
         EXPECT_EQ(showing(1), c.shows);
         world().destroyImmediate(n);
@@ -286,10 +297,15 @@ TEST_F(PictureCells, ATapShowsTheNextPictureAndTheLastWrapsToTheFirst) {
 }
 
 TEST_F(PictureCells, OpensOnceTheCellsInUseShowTheirTargets) {
-    auto* n = build(cells(
-        puzzle_test::completion({{"MAXImage", 4}, {"btnCount", 2}, {"start1", 1}, {"start2", 4},
-                                 {"start3", 2}, {"a1", 3}, {"a2", 2}, {"a3", 1}}),
-        3, 4));
+    auto* n = build(cells(puzzle_test::completion({{"MAXImage", 4},
+                                                   {"btnCount", 2},
+                                                   {"start1", 1},
+                                                   {"start2", 4},
+                                                   {"start3", 2},
+                                                   {"a1", 3},
+                                                   {"a2", 2},
+                                                   {"a3", 1}}),
+                          3, 4));
     EXPECT_EQ(showing(2), 4);
     tapCell(1, 2);
     EXPECT_EQ(completions(), 0);
@@ -301,9 +317,9 @@ TEST_F(PictureCells, OpensOnceTheCellsInUseShowTheirTargets) {
 }
 
 TEST_F(PictureCells, ShowingAgainRestoresTheStartingPicturesUntilSolved) {
-    engine::Node* n = build(cells(
-        puzzle_test::completion({{"MAXImage", 4}, {"btnCount", 1}, {"start1", 2}, {"a1", 4}}), 2,
-        4));
+    engine::Node* n = build(
+        cells(puzzle_test::completion({{"MAXImage", 4}, {"btnCount", 1}, {"start1", 2}, {"a1", 4}}),
+              2, 4));
     tapCell(1);
     tapCell(2);
     n->setActive(false);
@@ -322,17 +338,18 @@ TEST_F(PictureCells, TheRandomFormTakesFourOrFiveTargetsFromTheStoredIndex) {
         int stored, btnCount;
         std::vector<int> targets;  // a1 ... a5
     };
-    const Case cases[] = {{1, 4, {2, 2, 2, 2, 0}}, {1, 5, {2, 2, 2, 2, 3}},
+    const Case cases[] = {{1, 4, {2, 2, 2, 2, 0}},
+                          {1, 5, {2, 2, 2, 2, 3}},
                           {2, 4, {1, 1, 1, 1, 0}}};  // three parts: variant 0
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " btnCount " << c.btnCount);
         game::gamePrefs(world()).setInt("rundom_numb_1", c.stored);
-        engine::Node* n = build(cells(
-            puzzle_test::completion({{"type", "Change_picture_op_random"},
-                                     {"MAXImage", 4},
-                                     {"btnCount", c.btnCount},
-                                     {"ans", {"1,1,1,1", "2,2,2,2,3", "3,3,3"}}}),
-            5, 4));
+        engine::Node* n =
+            build(cells(puzzle_test::completion({{"type", "Change_picture_op_random"},
+                                                 {"MAXImage", 4},
+                                                 {"btnCount", c.btnCount},
+                                                 {"ans", {"1,1,1,1", "2,2,2,2,3", "3,3,3"}}}),
+                        5, 4));
         auto& p = *n->get<game::Change_picture_op_random>();
         for (std::size_t i = 0; i < c.targets.size(); ++i)
             EXPECT_EQ(p.a[i + 1], c.targets[i]) << "a" << i + 1;
@@ -348,10 +365,10 @@ class Clue : public puzzle_test::PuzzleTest {
             children.push_back({{"name", "v" + std::to_string(k)}});
             refs.push_back("@v" + std::to_string(k));
         }
-        return build({{"name", "clue"},
-                      {"components",
-                       {{{"type", "randomChange"}, {"allRandom", refs}, {"randomName", key}}}},
-                      {"children", children}});
+        return build(
+            {{"name", "clue"},
+             {"components", {{{"type", "randomChange"}, {"allRandom", refs}, {"randomName", key}}}},
+             {"children", children}});
     }
     std::string visible() {
         std::string out;
@@ -367,7 +384,8 @@ TEST_F(Clue, ShowsTheObjectOfTheStoredIndexAlone) {
         int stored;  // -1: missing
         const char* visible;
     };
-    const Case cases[] = {{"rundom_numb", 3, "3"}, {"rundom_numb", 0, "0"},
+    const Case cases[] = {{"rundom_numb", 3, "3"},
+                          {"rundom_numb", 0, "0"},
                           {"rundom_numb_1", 4, "0"},  // beyond the list: the first
                           {"rundom_numb", -1, ""}};
     for (const Case& c : cases) {

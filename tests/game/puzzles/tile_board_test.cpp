@@ -142,11 +142,11 @@ TEST_F(TileBoard, TheNeighbourBoardSwapsOnlyNeighboursElseTheSelectionMoves) {
         bool swaps;
     };
     const Case cases[] = {
-        {5, 2, true},  {5, 6, true},  {5, 8, true},  {1, 2, true},
-        {3, 4, false},  // next in number but not in the same row
-        {1, 5, false},  // diagonal
-        {1, 3, false},  // same row, two apart
-        {2, 8, false},  // same column, two rows apart
+        {5, 2, true},  {5, 6, true},  {5, 8, true},
+        {1, 2, true},  {3, 4, false},  // next in number but not in the same row
+        {1, 5, false},                 // diagonal
+        {1, 3, false},                 // same row, two apart
+        {2, 8, false},                 // same column, two rows apart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected << " then " << c.tapped);
@@ -165,8 +165,8 @@ TEST_F(TileBoard, TheNeighbourBoardSwapsOnlyNeighboursElseTheSelectionMoves) {
             EXPECT_EQ(shownTile(c.tapped), other);
             EXPECT_EQ(p.seleOBJ.get(), node("board/" + std::to_string(c.tapped)));
             EXPECT_TRUE(highlighted(tappedTile));
-            EXPECT_FALSE(highlighted("board/" + std::to_string(c.selected) + "/" +
-                                     std::to_string(before)));
+            EXPECT_FALSE(
+                highlighted("board/" + std::to_string(c.selected) + "/" + std::to_string(before)));
         }
         world().destroyImmediate(b);
     }

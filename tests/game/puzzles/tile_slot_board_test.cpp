@@ -29,9 +29,11 @@ json slotBoard(std::vector<int> filledSmall = {}, std::vector<int> filledLarge =
     for (int k = 1; k <= 7; ++k)
         large.push_back(slot(k, -600 + k * 60, 150, has(filledLarge, k)));
     for (int k = 1; k <= 6; ++k)
-        fresh.push_back(puzzle_test::picture("1_" + std::to_string(k), {-600 + k * 60, -150, 40, 40}));
+        fresh.push_back(
+            puzzle_test::picture("1_" + std::to_string(k), {-600 + k * 60, -150, 40, 40}));
     for (int k = 1; k <= 4; ++k)
-        fresh.push_back(puzzle_test::picture("2_" + std::to_string(k), {-600 + k * 60, -250, 40, 40}));
+        fresh.push_back(
+            puzzle_test::picture("2_" + std::to_string(k), {-600 + k * 60, -250, 40, 40}));
     for (int k = 1; k <= 6; ++k)
         ok.push_back({{"name", std::to_string(k)}, {"active", false}});
     json fields = puzzle_test::completion({{"type", "pingtuOP_g1_kaimen"}}, guarded);
@@ -47,9 +49,7 @@ json slotBoard(std::vector<int> filledSmall = {}, std::vector<int> filledLarge =
 
 class SlotBoard : public puzzle_test::PuzzleTest {
   protected:
-    game::pingtuOP_g1_kaimen& puzzle() {
-        return *node("slots")->get<game::pingtuOP_g1_kaimen>();
-    }
+    game::pingtuOP_g1_kaimen& puzzle() { return *node("slots")->get<game::pingtuOP_g1_kaimen>(); }
     bool smallFilled(int k) { return shown("slots/put/" + std::to_string(k) + "/piece"); }
     bool largeFilled(int k) { return shown("slots/put_da/" + std::to_string(k) + "/piece"); }
     void small(int k) { tapOn("slots/put/" + std::to_string(k), 0.1f); }
@@ -92,12 +92,14 @@ TEST_F(SlotBoard, PiecesMoveOnlyOntoEmptySlotsOfTheirSize) {
         bool moves;
     };
     const Case cases[] = {
-        {false, 2, 3, {2}, true},   {false, 2, 3, {2, 3}, false},
-        {true, 2, 5, {2}, true},    {true, 2, 5, {2, 5}, false},
+        {false, 2, 3, {2}, true},
+        {false, 2, 3, {2, 3}, false},
+        {true, 2, 5, {2}, true},
+        {true, 2, 5, {2, 5}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.large ? "large " : "small ") << c.from << " to "
-                                        << c.to);
+        SCOPED_TRACE(testing::Message()
+                     << (c.large ? "large " : "small ") << c.from << " to " << c.to);
         engine::Node* b = build(c.large ? slotBoard({}, c.filled) : slotBoard(c.filled));
         auto tapSlot = [&](int k) { c.large ? large(k) : small(k); };
         auto filled = [&](int k) { return c.large ? largeFilled(k) : smallFilled(k); };
