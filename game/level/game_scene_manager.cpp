@@ -113,7 +113,7 @@ void gameSceneManager::heidPanel(bool dele) {
 std::string gameSceneManager::changeName(const std::string& name) const {
     auto it = RandomOPLIst.find(name);
     if (it == RandomOPLIst.end()) return name;
-    int variant = gamePrefs(world()).getInt(it->second, 0);
+    int variant = GameManager::randomVariant(world(), it->second);
     return name + "_" + std::to_string(variant);
 }
 
