@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_prefs.h"
 #include "game/puzzles/picture_change.h"
 #include "game/puzzles/picture_rotate.h"
 #include "game/puzzles/picture_slide.h"
+#include "game/register_components.h"
 #include "puzzle_test_support.h"
 
 namespace {
@@ -216,6 +220,37 @@ TEST_F(Sliding, ABackgroundTapClosesItAndATapOnItsImageDoesNothing) {
     game.script().tapAt({400, -250});
     game.wait(0.5f);
     EXPECT_FALSE(slide->activeSelf());
+}
+
+// On the bundled content, where the button sound exists.
+TEST(SlidingSound, SetUpMovesAreSilentAndEveryTapIsHeard) {
+    test_support::TestGame::Options o;
+    o.contentDir = SLEUTH_CONTENT_DIR;
+    o.registerComponents = game::registerComponents;
+    o.headlessAudio = true;
+    test_support::TestGame game{o};
+    engine::World& world = game.world();
+    world.createNode("sound")->add<game::addMusicManager>();
+    engine::Node* canvas = world.createNode("Canvas_scene");
+    canvas->setSize({1334, 750});
+    canvas->add<engine::Canvas>();
+    game.frames(1);
+    for (const char* type : {"pic_R_L_move", "pic_UP_Down_move"}) {
+        SCOPED_TRACE(type);
+        auto& played = game.audio()->played();
+        std::size_t before = played.size();
+        engine::Node* slide = world.attach(
+            engine::buildTree(
+                world, sliding({{"type", type}, {"levelCount", 3}, {"lock1", 2}, {"ans1", 0}}),
+                "sliding"),
+            canvas);
+        game.wait(0.5f);
+        EXPECT_EQ(played.size(), before);
+        ASSERT_TRUE(game.tap("Canvas_scene/slide/op/1").ok);
+        ASSERT_EQ(played.size(), before + 1);
+        EXPECT_NE(played.back().file.find("btnCommon"), std::string::npos);
+        world.destroyImmediate(slide);
+    }
 }
 
 TEST_F(Sliding, TheUpDownPuzzleAsksItsConditionAndIgnoresTapsOnceOpen) {
