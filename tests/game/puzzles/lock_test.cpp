@@ -44,6 +44,14 @@ TEST_F(Locks, AWheelTurnsUpAndPastNineToZero) {
     EXPECT_EQ(digit(2), "0");
 }
 
+TEST_F(Locks, AWheelThatShowsNoDigitTurnsAsIfItShowedZero) {
+    build(wheelLock(puzzle_test::completion({{"btnCount", 1}, {"a1", "2"}}), 1, "?"));
+    turn(1);
+    EXPECT_EQ(digit(1), "1");
+    turn(1);
+    EXPECT_EQ(completions(), 1);
+}
+
 TEST_F(Locks, OnlyTheFirstBtnCountWheelsAreTested) {
     struct Case {
         int btnCount;
