@@ -7,6 +7,7 @@
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
 #include "engine/input/tap.h"
+#include "engine/platform/sim_ad_network.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
@@ -44,9 +45,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",
-                              "quit",           "include",       "type"};
+const char* const kVerbs[] = {"wait",          "tap",         "screenshot", "expect-visible",
+                              "expect-hidden", "expect-text", "quit",       "include",
+                              "ads",           "type"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -211,6 +212,10 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
                         "\"");
     } else if (s.verb == "type") {
         if (auto t = type(s.arg, s.text); !t.ok) return fail(t.message);
+    } else if (s.verb == "ads") {
+        std::string error = "no simulated advert network";
+        SimAdNetwork* sim = runtime_.adSim();
+        if (!sim || !sim->command(s.arg, error)) return fail(error);
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {
