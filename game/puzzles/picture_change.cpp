@@ -92,22 +92,4 @@ void Change_picture_op_random::start() {
     Change_picture_op::start();
 }
 
-void randomChange::describe(engine::Fields& f) {
-    f("allRandom", allRandom);
-    f("randomName", randomName);
-}
-
-void randomChange::start() {
-    int index = randomIndex(*this, randomName);
-    if (index < 0 || std::size_t(index) >= allRandom.size()) {
-        log().warn(node().name(), ": ", randomName, " is ", index, " but allRandom has ",
-                   allRandom.size(), " objects; the first is shown");
-        index = 0;
-    }
-    for (auto& object : allRandom)
-        if (object) object->setActive(false);
-    if (!allRandom.empty() && allRandom[std::size_t(index)])
-        allRandom[std::size_t(index)]->setActive(true);
-}
-
 }  // namespace game

@@ -46,14 +46,4 @@ class Change_picture_op_random : public Change_picture_op {
     std::vector<std::string> ans;
 };
 
-// A clue with one object per variant: shows the one the random index under `randomName` chooses.
-class randomChange : public engine::Component {
-  public:
-    void describe(engine::Fields& f) override;
-    void start() override;
-
-    std::vector<engine::NodeRef> allRandom;
-    std::string randomName;
-};
-
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/puzzles/lock_text_fields.h"
 #include "game/puzzles/lock_wheels.h"
 #include "game/puzzles/picture_change.h"
+#include "game/puzzles/picture_clue.h"
 #include "game/puzzles/picture_rotate.h"
 #include "game/puzzles/picture_slide.h"
 #include "game/puzzles/tile_board.h"

@@ -9,6 +9,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_prefs.h"
 #include "game/puzzles/picture_change.h"
+#include "game/puzzles/picture_clue.h"
 #include "game/puzzles/picture_rotate.h"
 #include "game/puzzles/picture_slide.h"
 #include "game/register_components.h"
