@@ -170,8 +170,8 @@ def shape_done(n):
 
 
 def chest_board():
-    c = Canvas(1000, 560, (58, 44, 30))
-    c.rect(0, 0, 990, 550, None, WOOD_LIGHT, 8, radius=14)
+    c = Canvas(1000, 520, (58, 44, 30))
+    c.rect(0, 0, 990, 510, None, WOOD_LIGHT, 8, radius=14)
     return c
 
 
