@@ -87,18 +87,23 @@ void pic_ro_g1::start() {
 
 void pic_ro_g1::resetClick(engine::Node*) {
     playButtonSound(world());
+    // The steps change at the tap, so a piece tapped while the button turns starts from step 0;
+    // the pieces turn once the button's first turn ends, to the steps they have then.
+    for (int k = 1; k <= 3; ++k)
+        star[std::size_t(k)] = 0;
     engine::Node* button = rstartBtn.get();
     engine::NodeRef ref(button);
-    engine::World* w = &world();
-    w->tweens().kill(button);
-    w->tweens().rotate(button, {0, 0, kResetButtonAngle}, kTurnSeconds).onComplete([w, ref] {
-        if (ref) w->tweens().rotate(ref.get(), {0, 0, 0}, kTurnSeconds);
-    });
-    // The steps change at once, so a tap during the turn starts from step 0.
-    for (int k = 1; k <= 3; ++k) {
-        star[std::size_t(k)] = 0;
-        turnTo(k, kTurnSeconds);
-    }
+    engine::Ref<pic_ro_g1> self(this);
+    world().tweens().kill(button);
+    world()
+        .tweens()
+        .rotate(button, {0, 0, kResetButtonAngle}, kTurnSeconds)
+        .onComplete([ref, self] {
+            if (!ref || !self) return;
+            self->world().tweens().rotate(ref.get(), {0, 0, 0}, kTurnSeconds);
+            for (int k = 1; k <= 3; ++k)
+                self->turnTo(k, kTurnSeconds);
+        });
 }
 
 void pic_ro_g2::describe(engine::Fields& f) {
