@@ -29,10 +29,6 @@ engine::Node* pieceOf(const engine::Node* slot) {
 }
 }  // namespace
 
-void pingtuOP_g1_kaimen::describe(engine::Fields& f) {
-    baseGuizi::describe(f);
-}
-
 void pingtuOP_g1_kaimen::start() {
     for (int k = 1; k <= 16; ++k)
         numb[std::size_t(k)] = k;

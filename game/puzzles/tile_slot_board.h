@@ -17,7 +17,6 @@ class pingtuOP_g1_kaimen : public baseGuizi {
     static constexpr int kSmallSlots = 21, kLargeSlots = 13, kNewSmall = 6, kNewLarge = 4;
     static constexpr int kShapes = 6;
 
-    void describe(engine::Fields& f) override;
     void start() override;
 
     void Click(engine::Node* tr);     // a small slot
