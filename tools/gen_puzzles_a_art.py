@@ -390,8 +390,37 @@ def tile_frame():
     return c
 
 
+def room_safe_open():
+    c = Canvas(180, 240)
+    c.rect(0, 0, 176, 236, (40, 40, 44), INK, 6)
+    c.rect(-60, 0, 40, 236, (120, 126, 134), INK, 3)
+    c.rect(20, -30, 80, 50, PAPER, INK, 2)
+    return c
+
+
+def room_cabinet_open():
+    c = Canvas(120, 200)
+    c.rect(0, 0, 116, 196, (30, 30, 34), INK, 4)
+    c.ellipse(0, 20, 60, 60, PAPER, INK, 3)
+    clock_hands(c, 0, 20, 11, 26)
+    return c
+
+
+def room_ledger_open():
+    c = Canvas(200, 90)
+    c.rect(-50, 0, 98, 86, PAPER, INK, 3)
+    c.rect(50, 0, 98, 86, PAPER, INK, 3)
+    for y in (-20, 0, 20):
+        c.line([(-90, y), (-10, y)], (190, 180, 160), 2)
+        c.line([(10, y), (90, y)], (190, 180, 160), 2)
+    return c
+
+
 def pictures():
     p = {
+        "room_safe_open": room_safe_open,
+        "room_cabinet_open": room_cabinet_open,
+        "room_ledger_open": room_ledger_open,
         "room24": room24,
         "room25": room25,
         "sw_thumb": lambda: thumbnail(lighthouse),
