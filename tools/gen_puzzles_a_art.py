@@ -109,6 +109,11 @@ def room24():
     c.rect(380, 40, 120, 200, WOOD_DARK, INK, 4)
     c.rect(380, 60, 70, 90, (40, 44, 48))
     c.rect(-10, 140, 110, 140, PAPER, INK, 3)  # the pilot's notice board
+    c.rect(-400, -200, 200, 110, WOOD_DARK, INK, 5)  # the sea trunk and its padlock
+    c.rect(-400, -170, 44, 40, BRASS, BRASS_DARK, 3)
+    c.rect(-420, -20, 150, 100, (70, 86, 112), INK, 5)  # the signal board
+    for x in (-465, -420, -375):
+        c.polygon([(x, 10), (x - 10, -10), (x + 10, -10)], WHITE)
     return c
 
 
@@ -128,6 +133,12 @@ def room25():
     c.ellipse(380, 170, 120, 120, PAPER, INK, 6)  # the stopped clock
     clock_hands(c, 380, 170, 11, 50)
     c.rect(380, 60, 120, 40, BRASS, BRASS_DARK, 3)  # the plaque under it
+    c.rect(-450, -110, 130, 150, (90, 96, 104), INK, 5)  # the lever box
+    for x in (-485, -450, -415):
+        c.rect(x, -110, 8, 110, INK)
+    c.rect(30, -10, 220, 30, WOOD_DARK)  # the jar shelf
+    for i, colour in enumerate((GOLD, STORM_LIGHT, BLUE, RED)):
+        c.ellipse(-48 + i * 52, 22, 40, 40, colour, INK, 3)
     return c
 
 
@@ -416,8 +427,56 @@ def room_ledger_open():
     return c
 
 
+SIGNAL_TARGETS = [0, 1, 2, 3, 0, 1]  # `a1` ... `a6` on s33_guizi8
+
+
+def signal_clue():
+    c = Canvas(480, 120, PAPER)
+    c.rect(0, 0, 474, 114, None, INK, 3)
+    for i, step in enumerate(SIGNAL_TARGETS):
+        a = arrow(WOOD_LIGHT).img.rotate(90 * step).resize((70, 70))
+        c.img.alpha_composite(a, (15 + i * 76, 25))
+    return c
+
+
+def rail_v():
+    c = Canvas(40, 380)
+    c.rect(0, 0, 12, 370, WOOD_DARK)
+    for y in (-160, -80, 0, 80, 160):
+        c.rect(0, y, 34, 4, INK)
+    return c
+
+
+LEVER_TARGETS = [4, 1, 3]  # positions 0 ... 4 from the bottom; `ans1` ... `ans3` on s34_guizi7
+
+
+def lever_clue():
+    c = Canvas(220, 240, PAPER)
+    c.rect(0, 0, 214, 234, None, INK, 3)
+    for i, (colour, pos) in enumerate(zip(BEAD_COLOURS, LEVER_TARGETS)):
+        x = -60 + i * 60
+        c.line([(x, -90), (x, 90)], WOOD_DARK, 4)
+        c.ellipse(x, -90 + pos * 45, 34, 34, colour, INK, 3)
+    return c
+
+
+# The jar shelf's five variants, the symbol of jars 1 ... 4; the same lists are `ans` on s34_guizi8.
+JAR_VARIANTS = [(2, 4, 1, 3), (3, 3, 2, 4), (4, 1, 3, 2), (1, 2, 4, 4), (2, 3, 3, 1)]
+
+
+def jar_clue(symbols):
+    c = Canvas(360, 110, PAPER)
+    c.rect(0, 0, 354, 104, None, INK, 3)
+    for i, n in enumerate(symbols):
+        c.img.alpha_composite(symbol(n, 76).img, (18 + i * 84, 17))
+    return c
+
+
 def pictures():
     p = {
+        "signal_clue": signal_clue,
+        "rail_v": rail_v,
+        "lever_clue": lever_clue,
         "room_safe_open": room_safe_open,
         "room_cabinet_open": room_cabinet_open,
         "room_ledger_open": room_ledger_open,
@@ -475,6 +534,8 @@ def pictures():
         p["bead_%d" % i] = (lambda colour=colour: bead(colour))
     for n in range(1, 5):
         p["symbol_%d" % n] = (lambda n=n: symbol(n))
+    for v, symbols in enumerate(JAR_VARIANTS):
+        p["jar_clue_%d" % v] = (lambda symbols=symbols: jar_clue(symbols))
     return p
 
 
