@@ -65,8 +65,9 @@ void GameManager::start() {
 
 int GameManager::randomVariant(engine::World& world, const std::string& key) {
     if (key != "rundom_numb" && key != "rundom_numb_1") return 0;
-    drawMissingVariants(world);
-    return gamePrefs(world).getInt(key, 0);
+    auto& p = gamePrefs(world);
+    if (!p.hasKey(key)) drawMissingVariants(world);
+    return p.getInt(key, 0);
 }
 
 void GameManager::checkConnectivity(int timerId) {

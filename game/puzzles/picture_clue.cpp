@@ -12,16 +12,14 @@ void randomChange::describe(engine::Fields& f) {
 }
 
 void randomChange::start() {
-    int index = randomIndex(*this, randomName);
-    if (index < 0 || std::size_t(index) >= allRandom.size()) {
-        log().warn(node().name(), ": ", randomName, " is ", index, " but allRandom has ",
-                   allRandom.size(), " objects; the first is shown");
-        index = 0;
+    if (allRandom.empty()) {
+        log().warn(node().name(), ": randomChange has no objects in allRandom");
+        return;
     }
+    std::size_t index = std::size_t(randomIndex(*this, randomName, allRandom.size()));
     for (auto& object : allRandom)
         if (object) object->setActive(false);
-    if (!allRandom.empty() && allRandom[std::size_t(index)])
-        allRandom[std::size_t(index)]->setActive(true);
+    if (allRandom[index]) allRandom[index]->setActive(true);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/outline.h"
-#include "game/core/game_manager.h"
+#include "game/core/random_variant.h"
 #include "game/interact/guizi_text.h"
 
 namespace game {
@@ -39,8 +39,8 @@ std::vector<int> readNumberList(engine::Component& owner, const std::string& lis
     return out;
 }
 
-int randomIndex(engine::Component& owner, const std::string& key) {
-    return GameManager::randomVariant(owner.world(), key);
+int randomIndex(engine::Component& owner, const std::string& key, std::size_t variants) {
+    return randomVariantIndex(owner.world(), key, int(variants));
 }
 
 std::vector<int> chosenVariant(engine::Component& owner, const std::vector<std::string>& variants,
@@ -49,12 +49,7 @@ std::vector<int> chosenVariant(engine::Component& owner, const std::vector<std::
         owner.log().warn(owner.node().name(), ": no variants in ans");
         return {};
     }
-    int index = randomIndex(owner, key);
-    if (index < 0 || std::size_t(index) >= variants.size()) {
-        owner.log().warn(owner.node().name(), ": ", key, " is ", index, " but ans has ",
-                         variants.size(), " variants; variant 0 is used");
-        index = 0;
-    }
+    int index = randomIndex(owner, key, variants.size());
     std::vector<int> parts = readNumberList(owner, variants[std::size_t(index)]);
     if (parts.size() < minParts && index != 0) {
         owner.log().warn(owner.node().name(), ": variant ", index, " has fewer than ", minParts,

@@ -32,7 +32,8 @@ std::vector<int> readNumberList(engine::Component& owner, const std::string& lis
 std::vector<int> chosenVariant(engine::Component& owner, const std::vector<std::string>& variants,
                                const std::string& key, std::size_t minParts);
 
-// The random index under `key`, drawn at the first read that finds it missing.
-int randomIndex(engine::Component& owner, const std::string& key);
+// The random index under `key` into `variants` choices: drawn at the first read that finds it
+// missing, 0 (with a diagnostic) when the stored one is not one of them.
+int randomIndex(engine::Component& owner, const std::string& key, std::size_t variants);
 
 }  // namespace game

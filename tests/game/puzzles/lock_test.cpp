@@ -138,7 +138,7 @@ TEST_F(Locks, ARandomVariantLockTakesTheCodeTheStoredIndexChooses) {
         world().destroyImmediate(lock);
     }
     EXPECT_TRUE(game.log().contains("variant 3 has fewer than 3 parts; variant 0 is used"));
-    EXPECT_TRUE(game.log().contains("rundom_numb_1 is 7 but ans has 5 variants"));
+    EXPECT_TRUE(game.log().contains("random variant rundom_numb_1 = 7 is not one of its 5"));
 }
 
 TEST_F(Locks, ARandomVariantKeepsItsCodeUntilTheProgressIsReset) {
