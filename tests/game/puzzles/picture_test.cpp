@@ -101,7 +101,10 @@ TEST_F(Pictures, TheResetButtonTurnsTheFirstThreePiecesBackEvenWhenSolved) {
     auto& p = *ro->get<game::pic_ro_g1>();
     tapOn("ro/1", 0.3f);
     EXPECT_TRUE(p.isOver);
-    tapOn("ro/rstartBtn", 0.5f);
+    tapOn("ro/rstartBtn", 0.05f);
+    EXPECT_EQ(p.star[1], 0);
+    EXPECT_FLOAT_EQ(angle("ro/1"), 180);  // the pieces wait for the button's first turn
+    game.wait(0.5f);
     const int expected[] = {0, 0, 0, 0, 3, 0, 1};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(p.star[std::size_t(k)], expected[k]) << "piece " << k;
