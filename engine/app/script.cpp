@@ -13,6 +13,7 @@
 #include "engine/platform/sim_ad_network.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -47,10 +48,10 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",  "print",
-                              "pace",           "quit",          "include",      "ads",
-                              "warp",           "give"};
+const char* const kVerbs[] = {
+    "wait",          "tap",         "tap-if-shown", "screenshot", "expect-visible",
+    "expect-hidden", "expect-text", "type",         "print",      "pace",
+    "quit",          "include",     "ads",          "warp",       "give"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -110,7 +111,7 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             error = "line " + std::to_string(line) + ": unknown step '" + step.verb + "'";
             return std::nullopt;
         }
-        if (step.verb == "expect-text") {
+        if (step.verb == "expect-text" || step.verb == "type") {
             auto p = step.arg.find_first_of(" \t");
             step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
             step.arg = step.arg.substr(0, p);
@@ -118,6 +119,10 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
         bool needsArg = step.verb != "quit";
         if (needsArg && step.arg.empty()) {
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
+            return std::nullopt;
+        }
+        if (step.verb == "type" && step.text.empty()) {
+            error = "line " + std::to_string(line) + ": 'type' needs a field and a text";
             return std::nullopt;
         }
         if ((step.verb == "wait" || step.verb == "pace") &&
@@ -174,6 +179,23 @@ void ScriptRunner::addCommand(std::string verb, Command command) {
     commands_[std::move(verb)] = std::move(command);
 }
 
+ScriptResult ScriptRunner::type(const std::string& path, const std::string& text) {
+    TapTarget t = tapTargetFor(runtime_.world(), path);
+    if (!t.ok) return {false, 0, "type into " + path + ": " + t.problem};
+    tapAt(t.point);
+    EventSystem& events = runtime_.world().events();
+    Node* field = events.selected();
+    if (!field || !field->get<InputField>() || field != runtime_.world().find(path))
+        return {false, 0, "type into " + path + ": it takes no typing"};
+    // What the field held goes first, as a player would clear it.
+    for (std::size_t n = field->get<InputField>()->text().size(); n > 0; --n)
+        events.keyBackspace();
+    events.textInput(text);
+    events.keyEnter();
+    runtime_.step(frameTime_);
+    return {};
+}
+
 ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
     World& world = runtime_.world();
     ScriptResult r;
@@ -216,6 +238,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         if (text->value != s.text)
             return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
                         "\"");
+    } else if (s.verb == "type") {
+        if (auto t = type(s.arg, s.text); !t.ok) return fail(t.message);
     } else if (s.verb == "ads") {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();

@@ -3,7 +3,10 @@
 #include <chrono>
 
 #include "engine/app/script.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -23,6 +26,8 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
         {"wait -1\n", "line 1: wait needs seconds"},
         {"pace fast\n", "line 1: pace needs a factor"},
         {"expect-text a/b Hello there\n", ""},
+        {"type a/b\n", "line 1: 'type' needs a field and a text"},
+        {"type a/b 1408\n", ""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -105,6 +110,29 @@ TEST_F(Script, TapIfShownTapsWhatATapReachesAndGoesOnPastTheRest) {
         EXPECT_TRUE(r.ok) << line << ": " << r.message;
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Script, TypeFillsATextFieldAndEndsItsEdit) {
+    auto* field = game.world().find("Canvas_ui/field")->get<engine::InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.add([&ended](const std::string& t) { ended.push_back(t); });
+
+    auto r = game.script().runLine("type Canvas_ui/field 14 08 and more", 3);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(field->text(), "14 08 ");  // its own limit of six characters holds
+    EXPECT_EQ(ended, std::vector<std::string>{"14 08 "});
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(game.world().find("Canvas_ui/field/Text")->get<engine::Text>()->value, "14 08 ");
+    ASSERT_TRUE(game.script().runLine("type Canvas_ui/field 99").ok);
+    EXPECT_EQ(field->text(), "99");  // what it held is cleared first
+
+    for (const char* line :
+         {"type Canvas_ui/lockedField x", "type Canvas_ui/btn x", "type Canvas_ui/off x"}) {
+        auto bad = game.script().runLine(line, 4);
+        EXPECT_FALSE(bad.ok) << line;
+        EXPECT_NE(bad.message.find("line 4: type into Canvas_ui/"), std::string::npos)
+            << bad.message;
+    }
 }
 
 TEST_F(Script, WaitRunsFramesOfGameTime) {

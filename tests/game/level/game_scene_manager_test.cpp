@@ -94,8 +94,11 @@ TEST(LevelPanels, RandomisedPanelsResolveToTheirSavedVariant) {
                           Case{"s13_guizi1", "s13_guizi1"}}) {
         EXPECT_EQ(g.level().changeName(c.name), c.resolved);
     }
+    // Missing after a progress reset: drawn at this read and kept, so the panel stays the same.
     prefs.deleteKey("rundom_numb_1");
-    EXPECT_EQ(g.level().changeName("s26_guizi2"), "s26_guizi2_0");
+    std::string drawn = g.level().changeName("s26_guizi2");
+    EXPECT_EQ(drawn, "s26_guizi2_" + std::to_string(prefs.getInt("rundom_numb_1", -1)));
+    EXPECT_EQ(g.level().changeName("s26_guizi2"), drawn);
 }
 
 TEST(LevelPanels, ShowPanelLoadsTheResolvedNameFromTheCaseFolder) {
