@@ -2,6 +2,9 @@
 
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 #include "game/level/author_tools.h"
 
 namespace app {

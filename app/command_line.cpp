@@ -32,6 +32,7 @@ const char* usage() {
            "  --warp PANEL          start in a panel of the case (scene31, s31_guizi2)\n"
            "  --give ITEM[,ITEM]    start in the case with these items in the bar\n"
            "  --record FILE         write the taps made in the window to FILE as a play script\n"
+           "  --watch               reload changed content files (the panel on top rebuilt)\n"
            "  --font FILE           TrueType font for texts (default: $SLEUTH_FONT, then a CJK "
            "font)\n"
            "  --offline | --online  internet reachability override\n"
@@ -86,6 +87,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
         } else if (a == "--warp" || a == "--give") {
             if (!value(v)) return std::nullopt;
             (a == "--warp" ? c.warp : c.give) = v;
+        } else if (a == "--watch") {
+            c.watch = true;
         } else if (a == "--record") {
             if (!value(c.record)) return std::nullopt;
         } else if (a == "--font") {

@@ -21,7 +21,8 @@ struct CommandLine {
     std::string scene;                // boot scene override
     std::optional<std::string> warp;  // start in this panel of the case
     std::optional<std::string> give;
-    std::string record;  // the run's taps written here as a play script  // items put in the bar at
+    std::string record;  // the run's taps written here as a play script
+    bool watch = false;  // reload the content when its files change  // items put in the bar at
                          // the start, comma-separated
     std::string font;    // default text font file (else $SLEUTH_FONT, else searched)
     std::optional<bool> online;      // overrides internet reachability

@@ -8,6 +8,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/platform/platform.h"
 #include "engine/sdl/sdl_audio.h"
+#include "game/level/content_watch.h"
 #include "game/register_components.h"
 
 int main(int argc, char** argv) {
@@ -37,5 +38,7 @@ int main(int argc, char** argv) {
     if (!app::applyAuthorShortcuts(runtime, *cl)) return 2;
     auto recording = app::startRecording(runtime, *cl);
     if (!cl->record.empty() && !recording) return 2;
+    std::unique_ptr<game::ContentWatch> watch;
+    if (cl->watch) watch = std::make_unique<game::ContentWatch>(runtime.world());
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

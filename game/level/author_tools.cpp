@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/game_tables.h"
 #include "game/data/world_tables.h"
+#include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
 #include "game/save/sql_facade.h"
 #include "game/save/sqlite_tt.h"
@@ -126,6 +127,13 @@ std::vector<std::string> splitItemList(const std::string& list) {
         from = comma + 1;
     }
     return out;
+}
+
+bool reloadContent(engine::World& world, std::string& error) {
+    world.resources().reload();
+    reloadWorldTables(world);
+    if (!gameSceneManager::instance(world)) return true;  // the next panel built is the new one
+    return warpTo(world, savedPanel(world), "", error);
 }
 
 std::string savedPanel(engine::World& world) {

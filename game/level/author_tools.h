@@ -26,6 +26,10 @@ bool warpTo(engine::World& world, const std::string& panel, const std::string& i
 // giving nothing), or when no case is being played.
 bool giveItems(engine::World& world, const std::string& list, std::string& error);
 
+// The content changed on disk: every file is read afresh (templates, tables, pictures) and, in a
+// case, the game scene is built again at the panel on top from the saved state, as on a resume.
+bool reloadContent(engine::World& world, std::string& error);
+
 // The panel the current case resumes at, as warpTo takes it ("s31_guizi2", "scene31").
 std::string savedPanel(engine::World& world);
 
