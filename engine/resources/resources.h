@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ class Resources {
 
     static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
     static constexpr int kMaxPictureSide = 8192;
+    // Scene and template files are a few KiB; tables a few MiB at most.
+    static constexpr std::uintmax_t kMaxJsonBytes = 8u << 20;
+    static constexpr std::uintmax_t kMaxTextBytes = 32u << 20;
 
   private:
     bool safe(const std::string& path) const;
@@ -60,7 +64,16 @@ class Resources {
 // Width and height from a PNG header; nullopt when the bytes are not a PNG.
 std::optional<std::pair<int, int>> pngSize(const std::string& file);
 
+// A PNG file whose declared size is within the picture budget, read from its header before
+// anything decodes it; nullopt and a diagnostic (naming `what`, the picture's user) otherwise.
+std::optional<PictureInfo> checkPicture(const std::string& file, Log& log,
+                                        const std::string& what = "picture");
+
 // Whole file as bytes; nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::string& file);
+
+// The same for a file of at most `maxBytes`; a longer one is not read and sets `tooLarge`.
+std::optional<std::string> readFileUpTo(const std::string& file, std::uintmax_t maxBytes,
+                                        bool* tooLarge = nullptr);
 
 }  // namespace engine
