@@ -87,6 +87,7 @@ std::string Resources::resolve(const std::string& path,
 }
 
 std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
+    if (auto it = memoryJson_.find(path); it != memoryJson_.end()) return it->second;
     if (auto it = json_.find(path); it != json_.end()) return it->second;
     std::shared_ptr<const nlohmann::json> result;
     std::string file = resolve(path, {".json"});
@@ -102,6 +103,16 @@ std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
     }
     json_[path] = result;
     return result;
+}
+
+void Resources::putJson(const std::string& path, std::string_view text) {
+    std::shared_ptr<const nlohmann::json> result;
+    if (text.size() > kMaxJsonBytes)
+        log_.error("resource ", path, ".json is larger than ", kMaxJsonBytes >> 20,
+                   " MiB; not loaded");
+    else if (auto parsed = parseJson(text, log_, path + ".json"))
+        result = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    memoryJson_[path] = result;
 }
 
 std::optional<std::string> Resources::text(const std::string& path) {

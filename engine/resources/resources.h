@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Resources {
 
     // "Prefabs/public/messageBox" -> content/Prefabs/public/messageBox.json, parsed.
     std::shared_ptr<const nlohmann::json> json(const std::string& path);
+    // Serves `path` from memory, as if a .json file held `text` (parsed and checked the same way).
+    // Tools and fuzzing make content that has no folder.
+    void putJson(const std::string& path, std::string_view text);
     // Text resources (.xml, then .txt).
     std::optional<std::string> text(const std::string& path);
     // Pictures (.png): size read from the header and checked against the budget before decoding.
@@ -57,6 +61,7 @@ class Resources {
     std::string root_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> memoryJson_;
     std::unordered_map<std::string, std::optional<std::string>> text_;
     std::unordered_map<std::string, std::optional<PictureInfo>> pictures_;
 };

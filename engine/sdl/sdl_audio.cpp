@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_check.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
 
@@ -60,8 +61,11 @@ bool SdlAudio::openDevice(int initialChannels) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
-    ChunkPtr loaded(Mix_LoadWAV(file.c_str()));
-    if (!loaded) log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
+    ChunkPtr loaded;
+    if (std::string problem = clipFileProblem(file); !problem.empty())
+        log_.error("audio clip ", file, " ", problem, "; not played");
+    else if (loaded.reset(Mix_LoadWAV(file.c_str())); !loaded)
+        log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
     return chunks_.emplace(file, std::move(loaded)).first->second.get();
 }
 
