@@ -160,8 +160,13 @@ std::unique_ptr<Node> buildInclude(Build& b, const json& j, const std::string& w
         return nullptr;
     }
     auto data = b.world.resources().json(path);
-    if (!data || !data->is_object()) {
+    if (!data) {
         b.world.log().warn(b.what, ": ", where, ": template '", path, "' not found");
+        return nullptr;
+    }
+    if (!data->is_object()) {
+        b.world.log().error(b.what, ": ", where, ": template '", path,
+                            "': the file must hold one node object");
         return nullptr;
     }
     Build inner{b.world, path, b.includeDepth + 1, b.budget};

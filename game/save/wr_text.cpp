@@ -1,5 +1,6 @@
 #include "game/save/wr_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,27 @@ void WRText::onEnable() {
     if (!std::filesystem::exists(joined(folder(), kFileName), ec))
         for (int i = 0; i < kAchievementCount; ++i)
             CreateFile(folder(), kFileName, "0");
-    infoall = LoadFile(folder(), kFileName, &world().log()).value_or(std::vector<std::string>{});
+    auto lines = LoadFile(folder(), kFileName, &world().log());
+    infoall = lines.value_or(std::vector<std::string>{});
+    reportDamage(lines.has_value());
+}
+
+// Flags that are missing or neither "0" nor "1" read as not achieved; told once, at the first read.
+void WRText::reportDamage(bool readable) const {
+    engine::Log& log = world().log();
+    if (!readable) {
+        log.warn(kFileName, " in ", folder(),
+                 " cannot be read; every achievement reads as not achieved");
+        return;
+    }
+    if (infoall.size() < std::size_t(kAchievementCount))
+        log.warn(kFileName, " in ", folder(), " has ", infoall.size(), " of its ",
+                 kAchievementCount, " lines (damaged?); the missing flags read as not achieved");
+    auto odd = std::count_if(infoall.begin(), infoall.end(),
+                             [](const std::string& line) { return line != "0" && line != "1"; });
+    if (odd > 0)
+        log.warn(kFileName, " in ", folder(), ": ", odd,
+                 " lines are neither \"0\" nor \"1\" (damaged?); they read as not achieved");
 }
 
 bool WRText::GetInfo(int index) {

@@ -41,6 +41,7 @@ class WRText : public engine::Component {
 
   private:
     std::string folder() const;
+    void reportDamage(bool readable) const;
     bool setUp_ = false;
 };
 

@@ -143,8 +143,7 @@ TEST(TextSaveFile, AnOversizedFileIsReadUpToItsCapAndKept) {
         auto* w = g.world().createNode("save")->add<game::WRText>();
         EXPECT_EQ(w->infoall, c.lines) << c.what;
         EXPECT_EQ(w->GetInfo(3), c.lines.size() > 3 && c.lines[3] == "1") << c.what;
-        EXPECT_EQ(g.log().count("MyData.txt in "), 2u) << c.what << ": once per read";
-        EXPECT_TRUE(g.log().contains("is longer than 64 KiB")) << c.what;
+        EXPECT_EQ(g.log().count("is longer than 64 KiB"), 2u) << c.what << ": once per read";
         EXPECT_EQ(std::filesystem::file_size(file), c.bytes.size()) << c.what << ": kept";
     }
 }
