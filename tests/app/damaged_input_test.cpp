@@ -411,7 +411,13 @@ TEST_P(DamagedHttpAnswer, IsReportedEscapedAndTheSwitchStaysOff) {
         game.frames(1);
     }
     game.frames(2);
-    EXPECT_TRUE(game.log().contains(a.diagnostic)) << a.diagnostic;
+    EXPECT_TRUE(game.log().contains(a.diagnostic)) << a.diagnostic << " in\n"
+                                                   << [&] {
+                                                          std::string all;
+                                                          for (const auto& r : game.log().records())
+                                                              all += r.text + "\n";
+                                                          return all;
+                                                      }();
     for (const auto& r : game.log().records())
         EXPECT_EQ(r.text.find_first_of("\r\n"), std::string::npos) << r.text;
     EXPECT_FALSE(game::GameManager::statics(game.world()).AHOW_IN_AD);
@@ -425,16 +431,16 @@ test_support::HttpReply cut() {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DamagedHttpAnswer,
-    ::testing::Values(Answer{Damage::Truncated, cut(), "remote switch:"},
-                      Answer{Damage::ZeroLength, {200, ""}, "the answer is not a number: \"\""},
-                      Answer{Damage::Garbage,
-                             {200, "2\n[error] forged\r\x01"},
-                             "not a number: \"2\\n[error] forged\\r\\x01\""},
-                      Answer{
-                          Damage::Oversized, {200, std::string(2 << 20, '2')}, "body larger than"},
-                      Answer{Damage::WrongType,
-                             {200, "<html><body>\xe6\x9c\x8d\xe5\x8a\xa1</body></html>"},
-                             "not a number: \"<html><body>\xe6\x9c\x8d\xe5\x8a\xa1"}),
+    ::testing::Values(
+        Answer{Damage::Truncated, cut(), "remote switch: transfer closed with 99 bytes remaining"},
+        Answer{Damage::ZeroLength, {200, ""}, "the answer is not a number: \"\""},
+        Answer{Damage::Garbage,
+               {200, "2\n[error] forged\r\x01"},
+               "not a number: \"2\\n[error] forged\\r\\x01\""},
+        Answer{Damage::Oversized, {200, std::string(2 << 20, '2')}, "body larger than"},
+        Answer{Damage::WrongType,
+               {200, "<html><body>\xe6\x9c\x8d\xe5\x8a\xa1</body></html>"},
+               "not a number: \"<html><body>\xe6\x9c\x8d\xe5\x8a\xa1"}),
     [](const auto& p) { return std::string(name(p.param.damage)); });
 
 }  // namespace
