@@ -321,6 +321,14 @@ TEST_F(InGameUi, APickupWithoutAPictureGoesIntoTheBarAtOnce) {
     EXPECT_EQ(g.db().GetInventory(), Names{"g1_key"});
 }
 
+TEST_F(InGameUi, AnItemTakenAgainWhileInTheBarKeepsOneSlot) {
+    g.level().getItem(nullptr, "g1_key", false, 1);
+    g.level().getItem(nullptr, "g1_key", false, 2);
+    EXPECT_EQ(g.ui().itemListName, Names{"g1_key"});
+    EXPECT_EQ(g.ui().itemCount, 1);
+    EXPECT_EQ(g.db().GetItemCount("g1_key"), 2) << "the stored uses follow the last pickup";
+}
+
 TEST(InGameUiMenus, TheMenusFoldTenSecondsAfterTheirClockLastRestarted) {
     LevelGame g;
     g.saveScene(5);
@@ -411,8 +419,7 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
         const char* button;
         const char* panel;
     };
-    for (const Case& c : {Case{"mask/root/Button_Gold", "Prefabs/public/ADPanel"},
-                          Case{"mask/root2/Button_voice", "Prefabs/public/voicePanel"},
+    for (const Case& c : {Case{"mask/root2/Button_voice", "Prefabs/public/voicePanel"},
                           Case{"mask/root2/chenjiu", "Prefabs/public/CJPanel"},
                           Case{"Button_WheelSurf", "Prefabs/public/WhellSurfPanel"}}) {
         SCOPED_TRACE(c.button);
@@ -422,9 +429,13 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
         // The panels come in later parts: a missing template is a diagnostic and no panel.
         EXPECT_TRUE(g.game.log().contains(c.panel));
     }
+    // The gold-for-video offer opens in the in-game UI.
     g.ui().showTime = 5;
     ASSERT_TRUE(g.game.tap(at("mask/root/Button_Gold")).ok);
     EXPECT_EQ(g.ui().showTime, 0);
+    engine::Node* offer = node("PanelManager");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->find("root/lookVedioBtn"), nullptr);
 }
 
 TEST_F(InGameUi, TheSettingsButtonOpensTheSettingsPanel) {
