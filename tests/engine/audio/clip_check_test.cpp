@@ -101,7 +101,7 @@ TEST(ClipCheck, BothBackendsRefuseAClipWhoseHeadersLie) {
 
     log.clear();
     engine::sdl::SdlAudio mixer(log);
-    if (!mixer.isOpen()) GTEST_SKIP() << "no audio device";
+    if (!mixer.open()) GTEST_SKIP() << "no audio device";
     EXPECT_EQ(mixer.play(file, false, 1), -1);
     EXPECT_EQ(mixer.play(file, false, 1), -1);
     EXPECT_EQ(log.count("huge.wav claims 4294967295 bytes of sound data"), 1u);
