@@ -331,7 +331,8 @@ class DamagedInput : public ::testing::TestWithParam<Row> {
                 << "expected \"" << row.diagnostic << "\" in\n"
                 << log();
         }
-        EXPECT_EQ(log().find("forged line\n"), std::string::npos) << "outside text broke a line";
+        EXPECT_EQ(("\n" + log()).find("\n[error] forged line"), std::string::npos)
+            << "outside text started a line of its own";
         if (row.input == Input::MyData) {
             EXPECT_EQ(bytesOf(target), before) << "the player's file is never rewritten";
         }
