@@ -20,7 +20,7 @@ class WRText : public engine::Component {
     static constexpr const char* kFileName = "MyData.txt";
     static WRText* instance(engine::World& world);
 
-    void onEnable() override;
+    void start() override;
 
     // Reads the file again; whether line `index` is "1".
     bool GetInfo(int index);
@@ -42,7 +42,6 @@ class WRText : public engine::Component {
   private:
     std::string folder() const;
     void reportDamage(bool readable) const;
-    bool setUp_ = false;
 };
 
 }  // namespace game
