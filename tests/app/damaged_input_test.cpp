@@ -198,9 +198,8 @@ std::vector<Row> rows() {
 
         {Input::ProgressDatabase, Damage::Truncated, "infoBD625.db", half,
          "infoBD625.db is damaged ("},
-        // An empty file is taken for a new database today, so only its fresh tables are told.
         {Input::ProgressDatabase, Damage::ZeroLength, "infoBD625.db", zero,
-         "progress database: creating table OPINFO"},
+         "infoBD625.db is damaged (the file is empty)"},
         {Input::ProgressDatabase, Damage::Garbage, "infoBD625.db", replaceWith(garbage()),
          "infoBD625.db is damaged ("},
         {Input::ProgressDatabase, Damage::Oversized, "infoBD625.db",
@@ -272,8 +271,8 @@ Played sleuth(const std::string& args) {
     return r;
 }
 
-// The bundled case, with a probe on the home screen that reads MyData.txt and draws a text in a
-// bitmap font, so that one play reads every kind of file.
+// The bundled case, with a text on the home screen drawn in a bitmap font, so that one play reads
+// every kind of file.
 void copyContentWithProbe(const fs::path& to) {
     fs::copy(SLEUTH_CONTENT_DIR, to, fs::copy_options::recursive);
     fs::create_directories(to / "fonts");
@@ -282,7 +281,6 @@ void copyContentWithProbe(const fs::path& to) {
     auto home = nlohmann::json::parse(bytesOf((to / "scenes/home.json").string()));
     home["roots"].push_back(nlohmann::json::parse(R"({
         "name": "Probe", "rect": [0, 0, 1334, 750], "canvas": { "sortOrder": 2 },
-        "components": [ { "type": "WRText" } ],
         "children": [ { "name": "digits", "rect": [0, 330, 300, 60],
                         "text": { "value": "01-10", "size": 32, "font": "fonts/probe" } } ] })"));
     test_support::writeFile((to / "scenes/home.json").string(), home.dump());
