@@ -99,6 +99,9 @@ int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
     o.frames = cl.frames.value_or(0);
     o.frameTime = cl.frameTime;
     o.screenshot = cl.screenshot;
+#ifndef SLEUTH_RELEASE
+    o.inspector = true;  // for authors; a player's build has none
+#endif
     if (cl.script.empty()) return engine::sdl::runWindowed(runtime, o);
     float frameTime = cl.frameTime.value_or(kDefaultFrameTime);
     return engine::sdl::runWindowed(

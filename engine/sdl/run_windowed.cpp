@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "engine/app/inspector.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
@@ -67,6 +69,7 @@ class WindowLoop {
           frequency_(double(SDL_GetPerformanceFrequency())),
           last_(SDL_GetPerformanceCounter()) {
         SDL_StopTextInput();  // desktop SDL starts with text input on; fields turn it on
+        if (options.inspector) inspector_ = std::make_unique<Inspector>(runtime.world());
     }
 
     int interactive() {
@@ -74,6 +77,7 @@ class WindowLoop {
             Uint64 start = SDL_GetPerformanceCounter();
             if (!pumpEvents()) break;
             runtime_.step(frameTime(start));
+            if (inspector_) inspector_->update();
             bool last = options_.frames > 0 && frame >= options_.frames;
             if (!show(last ? options_.screenshot : "")) return 1;
             if (last) return 0;
@@ -121,9 +125,23 @@ class WindowLoop {
             if (!pointer && isPointer) continue;
             if (e.type == SDL_WINDOWEVENT && windowEventNeedsRedraw(e.window.event))
                 damaged_ = true;
+            if (e.type == SDL_KEYDOWN && inspector_ && inspectorKey(e.key.keysym.sym)) continue;
             open = input_.handle(e, g) && open;
         }
         return open;
+    }
+
+    bool inspectorKey(SDL_Keycode key) {
+        if (key == SDLK_F1) {
+            inspector_->toggle();
+            return true;
+        }
+        if (key == SDLK_F2 && inspector_->shown()) {
+            SDL_SetClipboardText(inspector_->tapStep().c_str());
+            runtime_.log().info("inspector: copied \"", inspector_->tapStep(), "\"");
+            return true;
+        }
+        return false;
     }
 
     InputGeometry geometry() {
@@ -197,6 +215,7 @@ class WindowLoop {
     Uint64 last_;
     std::uint64_t lastPrint_ = 0;
     bool damaged_ = true;  // the window's contents may be lost: draw even an unchanged frame
+    std::unique_ptr<Inspector> inspector_;
 };
 
 }  // namespace
