@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/input/event_system.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/prefs.h"
@@ -48,6 +49,8 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.ads = ads_.get();
     world_ = std::make_unique<World>(services, seed);
     adSim_->attach(*world_);
+    // An advert covers everything, so it takes the back button before the game does.
+    world_->events().addBackHandler([this] { return ads_->back(); });
     world_->lateFrame.add([this] {
         http_->poll();
         ads_->poll();

@@ -13,10 +13,11 @@ class Runtime;
 
 // One line of a play script:
 //   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND
-// (`ads` tells the simulated advert network what to do next; see SimAdNetwork::command).
-// Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
-// another script in place, its path relative to the including file.
+//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND |
+//   back
+// (`back` presses the back button once; `ads` tells the simulated advert network what to do next;
+// see SimAdNetwork::command). Blank lines and lines starting with '#' are skipped. `include` (only
+// through loadScript) plays another script in place, its path relative to the including file.
 struct ScriptStep {
     int line = 0;
     std::string file;  // set for the steps of an included script
@@ -51,6 +52,7 @@ class ScriptRunner {
     void wait(float seconds);
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
+    void back();
 
   private:
     ScriptResult runStep(const ScriptStep& step);

@@ -232,8 +232,29 @@ void EventSystem::dispatchQueued() {
             case Raw::Up:
                 pointerUp(q.p, q.id, q.touch);
                 break;
+            case Raw::Back:
+                back();
+                break;
         }
     }
+}
+
+int EventSystem::addBackHandler(BackHandler handler) {
+    int id = nextBackHandler_++;
+    backHandlers_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void EventSystem::removeBackHandler(int id) {
+    std::erase_if(backHandlers_, [id](const auto& h) { return h.first == id; });
+}
+
+bool EventSystem::back() {
+    // A handler may add or remove handlers while it runs.
+    auto handlers = backHandlers_;
+    for (auto& [id, handler] : handlers)
+        if (handler && handler()) return true;
+    return false;
 }
 
 void EventSystem::select(Node* node) {

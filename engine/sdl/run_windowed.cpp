@@ -204,6 +204,8 @@ class WindowLoop {
 int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& script) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Android's back key comes to the game as SDLK_AC_BACK instead of finishing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SdlLibraries libraries(runtime.log(), true);
     if (!libraries.ok()) return 1;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -57,6 +57,9 @@ bool SdlInput::handle(const SDL_Event& e, const InputGeometry& g) {
         case SDL_KEYDOWN:
             // While an input method composes, its own keys edit the composition.
             if (!composition_.empty()) break;
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                !e.key.repeat)
+                events_.queueBack();
             if (e.key.keysym.sym == SDLK_BACKSPACE) events_.keyBackspace();
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 events_.keyEnter();

@@ -30,7 +30,8 @@ struct InputGeometry {
 
 // Turns SDL events into the engine's input: mouse and fingers into queued pointer events (the
 // mouse is pointer 0, each finger gets its own id from 1), text and input-method composition into
-// the focused text field, and the close button into a quit.
+// the focused text field, Esc and a phone's back key into the back button, and the close button
+// into a quit.
 class SdlInput {
   public:
     explicit SdlInput(EventSystem& events) : events_(events) {}

@@ -10,6 +10,7 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/frontend/back_button.h"
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
@@ -34,6 +35,10 @@ void playSoundEffect(engine::World& world, const std::string& clip) {
 
 void playButtonSound(engine::World& world) {
     playSoundEffect(world, "music/btnCommon");
+}
+
+void attachBackButton(engine::Node& coreNode) {
+    if (!coreNode.get<backButton>()) coreNode.add<backButton>();
 }
 
 void addClickMessage(engine::Node& watched, engine::Node& receiver, const std::string& message) {

@@ -49,6 +49,7 @@ void GameManager::start() {
     fetchRemoteSwitch(world());
     world().time().targetFrameRate = kTargetFrameRate;
     world().dontDestroyOnLoad(&node());
+    attachBackButton(node());
     drawRandomVariants();
     NetTimeId = startGameTimer(*this, kConnectivityFirstCheck, kConnectivityInterval,
                                [this](int id) { checkConnectivity(id); });
