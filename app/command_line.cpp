@@ -37,7 +37,9 @@ const char* usage() {
            "  --ads-latency S       seconds until a simulated advert load answers\n"
            "  --ads-eu              simulated EU traffic: the advert consent dialog shows\n"
            "  --quiet               diagnostics to the log file only\n"
-           "  --lint                check every scene and template of the content, then exit\n";
+           "  --lint                check every scene and template of the content, then exit\n"
+           "  --lint-accept FILE    small tap targets (\"file: node path\" lines) that --lint lets "
+           "pass\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -108,6 +110,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
         } else if (a == "--lint") {
             c.lint = true;
             c.headless = true;
+        } else if (a == "--lint-accept") {
+            if (!value(c.lintAccept)) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else {

@@ -24,7 +24,8 @@ struct CommandLine {
     int width = 1334, height = 750;  // window size
     engine::SimAdOverrides ads;      // the simulated advert network
     bool quiet = false;
-    bool lint = false;  // check the content and exit
+    bool lint = false;       // check the content and exit
+    std::string lintAccept;  // small tap targets the lint lets pass, one "file: node path" a line
     bool help = false;
 };
 

@@ -63,6 +63,7 @@ class EventSystem {
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;
+        bool touch = false;
     };
     struct QueuedInput {
         Raw kind;
