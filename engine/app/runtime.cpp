@@ -80,6 +80,21 @@ void Runtime::step(float dt) {
     world_->step(dt);
 }
 
+void Runtime::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (audio_) audio_->setPaused(true);
+    prefs_->commit();
+    log_.info("in the background: sound paused, frames stopped");
+}
+
+void Runtime::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (audio_) audio_->setPaused(false);
+    log_.info("back in the foreground");
+}
+
 bool Runtime::quitRequested() const {
     return platform_->quitRequested();
 }
