@@ -1,11 +1,13 @@
 #include "game/frontend/back_button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
 #include "game/frontend/back_confirm.h"
@@ -23,14 +25,33 @@ constexpr const char* kUiRoot = "Canvas_ui/Root";
 constexpr const char* kOverlayClose[] = {"root/close", "close", "root/quxiao", "root/ok"};
 constexpr const char* kPanelReturn[] = {"return", "root/return", "close", "root/close"};
 
-void overlaysIn(engine::Node& n, engine::Node*& top) {
-    if (!n.activeInHierarchy()) return;
-    if (n.name() == kOverlayName) top = &n;
+// An overlay that takes the pointer over most of the screen holds the player until closed; a
+// passing hint or label does not, and the press goes past it.
+bool blocksTheGame(const engine::Node& n, const engine::Node& canvas) {
+    if (!n.activeInHierarchy()) return false;
+    for (std::size_t i = 0; i < n.componentCount(); ++i) {
+        auto* g = dynamic_cast<engine::Graphic*>(n.component(i));
+        if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        engine::Vec2 s = n.size();
+        for (const engine::Node* p = &n; p; p = p->parent()) {
+            s.x *= std::fabs(p->scale().x);
+            s.y *= std::fabs(p->scale().y);
+        }
+        if (s.x >= canvas.size().x / 2 && s.y >= canvas.size().y / 2) return true;
+    }
     for (std::size_t i = 0; i < n.childCount(); ++i)
-        overlaysIn(*n.child(i), top);
+        if (blocksTheGame(*n.child(i), canvas)) return true;
+    return false;
 }
 
-// The overlay drawn on top of all others, if any is open.
+void overlaysIn(engine::Node& n, const engine::Node& canvas, engine::Node*& top) {
+    if (!n.activeInHierarchy()) return;
+    if (n.name() == kOverlayName && blocksTheGame(n, canvas)) top = &n;
+    for (std::size_t i = 0; i < n.childCount(); ++i)
+        overlaysIn(*n.child(i), canvas, top);
+}
+
+// The overlay drawn on top of all others that holds the player, if any is open.
 engine::Node* topOverlay(engine::World& world) {
     std::vector<std::pair<int, engine::Node*>> canvases;
     for (engine::Node* r : world.roots())
@@ -40,7 +61,7 @@ engine::Node* topOverlay(engine::World& world) {
                      [](auto& a, auto& b) { return a.first < b.first; });
     engine::Node* top = nullptr;
     for (auto& [order, root] : canvases)
-        overlaysIn(*root, top);
+        overlaysIn(*root, *root, top);
     return top;
 }
 

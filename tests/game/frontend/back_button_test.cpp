@@ -89,6 +89,16 @@ const BackCase kCases[] = {
      },
      {kDesk},
      {kOverlay}},
+    {"APassingHintLetsThePressThroughToThePanel",
+     [](TestGame& g) {
+         step(g, "tap Canvas_scene/PanelRoot/scene27/btn_1");
+         g.wait(1.1f);
+         game::GameManager::GetInstance(g.world()).showTip(1);
+         g.wait(0.2f);
+         ASSERT_TRUE(shown(g, "Canvas_ui/Root/PanelManager"));
+     },
+     {kLobby},
+     {kDesk}},
     {"ADialogueKeepsThePressAndStaysOpen",
      [](TestGame& g) {
          game::GameManager::GetInstance(g.world()).showTalk(1, {}, "Canvas_scene/PanelRoot");
