@@ -116,6 +116,10 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             step.arg = step.arg.substr(0, p);
         }
         bool needsArg = step.verb != "quit" && step.verb != "back";
+        if (step.verb == "back" && !step.arg.empty()) {
+            error = "line " + std::to_string(line) + ": 'back' takes nothing after it";
+            return std::nullopt;
+        }
         if (needsArg && step.arg.empty()) {
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
             return std::nullopt;
