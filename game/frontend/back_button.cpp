@@ -89,14 +89,15 @@ bool closeTopPanel(engine::World& world) {
     PanelManager* manager = world.classState<PanelManagerStatics>().instance.get();
     if (!manager || manager->panelList.size() <= 1) return false;
     engine::Node* top = manager->panelList.back().get();
+    auto* scene = top ? top->get<scenePanel_common>() : nullptr;
     if (top && top->activeInHierarchy()) {
         // A scene panel's way back is its button 9 when that leads back.
-        auto* scene = top->get<scenePanel_common>();
         if (scene && scene->str[9].empty() && pressButton(world, top->find("btn_9"))) return true;
         if (!scene && pressFirst(world, *top, kPanelReturn)) return true;
     }
-    // No return button in view: the same step back without it.
-    manager->lastPanel(false, false);
+    // No return button in view: the same step back without it, as a scene panel's button 9 or
+    // a close-up's return takes it.
+    manager->lastPanel(scene != nullptr, false);
     return true;
 }
 
