@@ -71,7 +71,7 @@ XmlParseOutcome parseXmlDetailed(std::string_view text, pugi::xml_document& doc,
         log.error(what, ": not well-formed XML: ", result.description(), " at offset ",
                   outcome.errorOffset, " (line ", pos.line, ", column ", pos.column, ")");
     }
-    if (xmlDepth(doc, maxDepth) > maxDepth) {
+    if (maxDepth != kNoDepthCap && xmlDepth(doc, maxDepth) > maxDepth) {
         doc.reset();
         log.error(what, ": XML nested deeper than ", maxDepth, " levels; document rejected");
         outcome.status = XmlParseOutcome::Status::TooDeep;

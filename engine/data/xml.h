@@ -19,9 +19,13 @@ struct XmlParseOutcome {
     bool ok() const { return status == Status::Ok; }
 };
 
+// For callers whose walks over the document are all iterative.
+constexpr int kNoDepthCap = 0;
+
 // Parses `text` into `doc`. A malformed document keeps the part of the tree read before the error,
 // so callers can salvage it; a document nested deeper than `maxDepth` is emptied, since later
-// walks over it must not be able to exhaust the stack. Failures are logged naming `what`.
+// walks over it must not be able to exhaust the stack (kNoDepthCap: not checked). Failures are
+// logged naming `what`.
 XmlParseOutcome parseXmlDetailed(std::string_view text, pugi::xml_document& doc, Log& log,
                                  const std::string& what, int maxDepth = 64);
 

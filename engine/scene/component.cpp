@@ -21,6 +21,16 @@ Log& Component::log() const {
     return node_->world().log();
 }
 
+void Component::update(float /*dt*/) {
+    updates_ = false;
+    world().leaveTickLists(*this);
+}
+
+void Component::fixedUpdate() {
+    fixedUpdates_ = false;
+    world().leaveTickLists(*this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && node_ && node_->activeInHierarchy();
 }

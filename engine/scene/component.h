@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,8 +41,10 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
-    virtual void fixedUpdate() {}
+    // A component that does not override these is dropped from the world's walks after the
+    // first call, so a frame visits only components with per-frame work.
+    virtual void update(float dt);
+    virtual void fixedUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -92,7 +95,11 @@ class Component {
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledNotified_ = false;  // onEnable delivered and onDisable not yet
-    std::size_t liveIndex_ = 0;
+    bool updates_ = true;           // false once the default update ran
+    bool fixedUpdates_ = true;
+    bool inUpdates_ = false;  // in the world's update walk
+    bool inFixedUpdates_ = false;
+    std::uint64_t wakeSeq_ = 0;  // walk order: the order components first woke
 };
 
 }  // namespace engine

@@ -208,13 +208,13 @@ void World::onComponentActivated(Component& c) {
     auto token = c.lifeToken();
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.liveIndex_ = live_.size();
-        live_.push_back(&c);
+        c.wakeSeq_ = nextWakeSeq_++;
         c.awake();
         if (!token->object) return;
     }
     if (c.enabled_ && c.node_->activeInHierarchy_ && !c.enabledNotified_) {
         c.enabledNotified_ = true;
+        joinTickLists(c);
         c.onEnable();
         if (!token->object) return;
         if (!c.started_ && !c.startQueued_) {
@@ -227,6 +227,7 @@ void World::onComponentActivated(Component& c) {
 void World::onComponentDeactivated(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    leaveTickLists(c);
     scheduler_.cancelOwnedBy(c);
     c.onDisable();
 }
@@ -234,9 +235,31 @@ void World::onComponentDeactivated(Component& c) {
 void World::onComponentDestroyed(Component& c) {
     scheduler_.cancelOwnedBy(c);
     if (c.awoken_) {
-        if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
         c.awoken_ = false;
+        leaveTickLists(c);
         c.onDestroy();
+    }
+}
+
+void World::joinTickLists(Component& c) {
+    if (c.updates_ && !c.inUpdates_) {
+        c.inUpdates_ = true;
+        updates_.add(&c, c.wakeSeq_);
+    }
+    if (c.fixedUpdates_ && !c.inFixedUpdates_) {
+        c.inFixedUpdates_ = true;
+        fixedUpdates_.add(&c, c.wakeSeq_);
+    }
+}
+
+void World::leaveTickLists(Component& c) {
+    if (c.inUpdates_ && (!c.updates_ || !c.enabledNotified_ || !c.awoken_)) {
+        c.inUpdates_ = false;
+        updates_.remove(&c, c.wakeSeq_);
+    }
+    if (c.inFixedUpdates_ && (!c.fixedUpdates_ || !c.enabledNotified_ || !c.awoken_)) {
+        c.inFixedUpdates_ = false;
+        fixedUpdates_.remove(&c, c.wakeSeq_);
     }
 }
 
@@ -273,21 +296,18 @@ void World::runFixedTicks() {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedDeltaTime > 0 && time_.fixedAccumulator >= time_.fixedDeltaTime) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
-        std::size_t n = live_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = live_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
-        }
+        fixedUpdates_.forEach([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        });
     }
 }
 
 void World::runUpdates() {
     runStarts();
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update(time_.deltaTime);
-    }
+    const float dt = time_.deltaTime;
+    updates_.forEach([dt](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->update(dt);
+    });
 }
 
 void World::runScheduled() {
@@ -304,11 +324,8 @@ void World::endFrame() {
     for (auto& ref : queue)
         if (Node* n = ref.get()) destroyImmediate(n);
     performSceneLoad();
-    if (std::find(live_.begin(), live_.end(), nullptr) != live_.end()) {
-        std::erase(live_, nullptr);
-        for (std::size_t i = 0; i < live_.size(); ++i)
-            live_[i]->liveIndex_ = i;
-    }
+    updates_.compact();
+    fixedUpdates_.compact();
 }
 
 void World::step(float realDt) {

@@ -14,6 +14,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/tick_list.h"
 
 namespace engine {
 
@@ -113,6 +114,10 @@ class World {
     void onComponentActivated(Component& c);
     void onComponentDeactivated(Component& c);
     void onComponentDestroyed(Component& c);
+    void leaveTickLists(Component& c);
+    // How many components the per-frame and fixed-tick walks visit.
+    std::size_t updatingCount() const { return updates_.size(); }
+    std::size_t fixedUpdatingCount() const { return fixedUpdates_.size(); }
 
   private:
     void destroyTree(Node* node);
@@ -128,7 +133,10 @@ class World {
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<NodeRef> persistent_;
     std::vector<NodeRef> destroyQueue_;
-    std::vector<Component*> live_;  // awake components; null slots compacted each frame
+    void joinTickLists(Component& c);
+    TickList updates_;       // enabled components that override update
+    TickList fixedUpdates_;  // ... and fixedUpdate
+    std::uint64_t nextWakeSeq_ = 1;
     std::vector<Ref<Component>> startQueue_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
     std::string sceneName_;

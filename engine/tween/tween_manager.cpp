@@ -22,7 +22,9 @@ void TweenManager::update(float dt, float unscaledDt) {
     // Tweens created by callbacks land beyond n and wait for the next update.
     const std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto tween = tweens_[i];  // the vector may grow under the callbacks
+        // The vector may grow under the callbacks, but nothing leaves it before the sweep below,
+        // so the tween itself stays put.
+        Tween* tween = tweens_[i].get();
         if (tween->isDead() || tween->parent()) continue;
         if (tween->targetLost()) {
             tween->drop();

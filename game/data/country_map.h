@@ -12,10 +12,12 @@ namespace game {
 template <class T>
 class CountryMap {
   public:
-    T& operator[](std::string country) {
+    // `country` must outlive the map (a view into the table's store).
+    T& operator[](std::string_view country) {
         for (auto& [key, value] : entries_)
             if (key == country) return value;
-        return entries_.emplace_back(std::move(country), T{}).second;
+        if (entries_.empty()) entries_.reserve(4);
+        return entries_.emplace_back(country, T{}).second;
     }
 
     const T* find(std::string_view country) const {
@@ -25,7 +27,7 @@ class CountryMap {
     }
 
   private:
-    std::vector<std::pair<std::string, T>> entries_;
+    std::vector<std::pair<std::string_view, T>> entries_;
 };
 
 }  // namespace game

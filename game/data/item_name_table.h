@@ -22,9 +22,9 @@ class ItemNameTable : public SpreadsheetTable {
 
   private:
     struct Names {
-        std::string chinese;
-        std::string other;
-        std::string japanese;
+        std::string_view chinese;
+        std::string_view other;
+        std::string_view japanese;
     };
     std::unordered_map<std::string, Names> langhuageDire_;
 };

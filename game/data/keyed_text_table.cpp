@@ -6,13 +6,13 @@ namespace game {
 
 RowOutcome KeyedTextTable::readRow(const SpreadsheetRow& row) {
     if (!row.cellHasData(1)) return RowOutcome::next();
-    std::optional<std::string> country = row.cellText(1);
-    std::optional<std::string> id = row.cellText(2);
-    std::optional<std::string> text = row.cellText(3);
+    std::optional<std::string_view> country = row.cellView(1);
+    std::optional<std::string_view> id = row.cellView(2);
+    std::optional<std::string_view> text = row.cellView(3);
     if (!id) return RowOutcome::damaged(lacksCell(2));
     if (!text) return RowOutcome::damaged(lacksCell(3));
     if (country->empty()) return RowOutcome::stop();
-    langhuageDire_[std::move(*id)][std::move(*country)] = std::move(*text);
+    langhuageDire_[std::string(*id)][*country] = *text;
     return RowOutcome::next();
 }
 
@@ -24,12 +24,12 @@ std::string KeyedTextTable::getInfo(std::int32_t gameID) const {
         return {};
     }
     const std::string_view country = countryKey(context().currentLanguage());
-    const std::string* text = texts->second.find(country);
+    const std::string_view* text = texts->second.find(country);
     if (!text) {
         log().warn(kNoSuchCountry, country);
         return {};
     }
-    return *text;
+    return std::string(*text);
 }
 
 }  // namespace game

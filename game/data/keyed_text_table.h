@@ -25,7 +25,7 @@ class KeyedTextTable : public SpreadsheetTable {
 
   private:
     // text id -> country key -> text
-    std::unordered_map<std::string, CountryMap<std::string>> langhuageDire_;
+    std::unordered_map<std::string, CountryMap<std::string_view>> langhuageDire_;
 };
 
 }  // namespace game

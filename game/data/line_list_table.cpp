@@ -1,5 +1,6 @@
 #include "game/data/line_list_table.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/data/table_messages.h"
@@ -37,20 +38,21 @@ std::optional<std::string> normalizedDecimal(std::string_view text) {
 
 RowOutcome LineListTable::readRow(const SpreadsheetRow& row) {
     if (!row.cellHasData(1)) return RowOutcome::next();
-    std::optional<std::string> country = row.cellText(1);
-    std::optional<std::string> id = row.cellText(2);
-    if (!id) return RowOutcome::damaged(lacksCell(2));
-    if (id->empty()) return RowOutcome::stop();
+    std::optional<std::string_view> country = row.cellView(1);
+    std::optional<std::string_view> written = row.cellView(2);
+    if (!written) return RowOutcome::damaged(lacksCell(2));
+    if (written->empty()) return RowOutcome::stop();
+    std::string id(*written);
     if (idForm_ == IdForm::DecimalInteger) {
-        std::optional<std::string> number = normalizedDecimal(*id);
-        if (!number)
-            return RowOutcome::damaged("has the id \"" + *id + "\", not a decimal integer");
-        id = std::move(number);
+        std::optional<std::string> number = normalizedDecimal(id);
+        if (!number) return RowOutcome::damaged("has the id \"" + id + "\", not a decimal integer");
+        id = std::move(*number);
     }
-    Row entry{std::move(*country), {}};
+    Row entry{*country, {}};
+    entry.texts.reserve(std::size_t(std::max(0, row.cellCount() - 2)));
     for (int k = 3; k <= row.cellCount(); ++k)
-        if (row.cellHasData(k)) entry.texts.push_back(*row.cellText(k));
-    langhuageDire_[std::move(*id)].push_back(std::move(entry));
+        if (row.cellHasData(k)) entry.texts.push_back(*row.cellView(k));
+    langhuageDire_[std::move(id)].push_back(std::move(entry));
     return RowOutcome::next();
 }
 
@@ -63,7 +65,8 @@ std::optional<std::vector<std::string>> LineListTable::getTalkList(std::int32_t 
     }
     const std::string_view country = countryKey(context().currentLanguage());
     for (const Row& row : rows->second)
-        if (row.country == country) return row.texts;
+        if (row.country == country)
+            return std::vector<std::string>(row.texts.begin(), row.texts.end());
     log().warn(kNoSuchCountry, country);
     return std::nullopt;
 }

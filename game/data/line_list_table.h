@@ -30,8 +30,8 @@ class LineListTable : public SpreadsheetTable {
 
   private:
     struct Row {
-        std::string country;
-        std::vector<std::string> texts;
+        std::string_view country;
+        std::vector<std::string_view> texts;
     };
 
     IdForm idForm_;

@@ -31,7 +31,8 @@ void MyFont::onEnable() {
         mbFont = std::move(*parsed);
         characterInfo = characterTable(mbFont);
     } else {
-        log().warn("MyFont ", node().path(), ": '", m_data, "' is not a usable bitmap-font description");
+        log().warn("MyFont ", node().path(), ": '", m_data,
+                   "' is not a usable bitmap-font description");
     }
 }
 

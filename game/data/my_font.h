@@ -22,7 +22,7 @@ struct CharacterInfo {
 // the description's vertical offsets are not used (the renderer draws the game's bitmap fonts the
 // same way).
 class MyFont : public engine::Component {
-public:
+  public:
     void describe(engine::Fields& f) override {
         f("m_myFont", m_myFont);
         f("m_data", m_data);
@@ -36,7 +36,7 @@ public:
 
     static std::vector<CharacterInfo> characterTable(const engine::BmFont& font);
 
-private:
+  private:
     bool built_ = false;
 };
 

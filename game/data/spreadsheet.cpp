@@ -86,6 +86,24 @@ std::string innerText(const pugi::xml_node& node) {
     return text;
 }
 
+pugi::xml_document& SpreadsheetStore::newDocument() {
+    return *documents_.emplace_back(std::make_unique<pugi::xml_document>());
+}
+
+std::string_view SpreadsheetStore::keep(std::string text) {
+    return composed_.emplace_back(std::move(text));
+}
+
+std::optional<std::string_view> SpreadsheetRow::cellView(int k) const {
+    if (!hasCell(k)) return std::nullopt;
+    const pugi::xml_node data = cells_[k - 1].first_child();
+    if (!data) return std::string_view();
+    const pugi::xml_node first = data.first_child();
+    if (!first) return std::string_view(data.value());
+    if (!first.next_sibling() && isTextNode(first)) return std::string_view(first.value());
+    return store_.keep(innerText(data));
+}
+
 std::optional<std::string> SpreadsheetRow::cellText(int k) const {
     if (!hasCell(k)) return std::nullopt;
     const pugi::xml_node data = cells_[k - 1].first_child();
@@ -95,8 +113,17 @@ std::optional<std::string> SpreadsheetRow::cellText(int k) const {
 
 void readSpreadsheet(std::string_view text, const std::string& what, engine::Log& log,
                      const RowReader& readRow) {
-    pugi::xml_document doc;
-    const engine::XmlParseOutcome parsed = engine::parseXmlDetailed(text, doc, log, what);
+    SpreadsheetStore store;
+    readSpreadsheet(text, what, log, readRow, store);
+}
+
+void readSpreadsheet(std::string_view text, const std::string& what, engine::Log& log,
+                     const RowReader& readRow, SpreadsheetStore& store) {
+    pugi::xml_document& doc = store.newDocument();
+    // Every walk over a table (rows, cells, a cell's inner text) is iterative, so depth cannot
+    // exhaust the stack here and the depth probe, a fifth of the load, is skipped.
+    const engine::XmlParseOutcome parsed =
+        engine::parseXmlDetailed(text, doc, log, what, engine::kNoDepthCap);
     if (parsed.status == engine::XmlParseOutcome::Status::TooDeep) return;
     const pugi::xml_node sheet = findSheet(doc);
     if (!sheet) return;
@@ -117,7 +144,7 @@ void readSpreadsheet(std::string_view text, const std::string& what, engine::Log
         cells.clear();
         for (pugi::xml_node cell : row.children())
             cells.push_back(cell);
-        const RowOutcome outcome = readRow(SpreadsheetRow(number, cells));
+        const RowOutcome outcome = readRow(SpreadsheetRow(number, cells, store));
         if (outcome.kind == RowOutcome::Kind::Stop) return;
         if (outcome.kind == RowOutcome::Kind::Damaged) {
             log.error(what, ": row ", number, " ", outcome.problem,

@@ -22,8 +22,9 @@ class SpreadsheetTable {
     const std::string& resourcePath() const { return resourcePath_; }
 
     void newRead(std::string_view text) {
-        readSpreadsheet(text, resourcePath_, context_.log,
-                        [this](const SpreadsheetRow& row) { return readRow(row); });
+        readSpreadsheet(
+            text, resourcePath_, context_.log,
+            [this](const SpreadsheetRow& row) { return readRow(row); }, store_);
     }
 
     virtual bool empty() const = 0;
@@ -38,6 +39,7 @@ class SpreadsheetTable {
     static std::string lacksCell(int k) { return "lacks cell " + std::to_string(k); }
 
   private:
+    SpreadsheetStore store_;  // what the index's views point into
     std::string resourcePath_;
     const LookupContext& context_;
 };

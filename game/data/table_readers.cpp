@@ -14,7 +14,9 @@ struct ReaderInstances {
     engine::Ref<readTipData> walkthrough;
     engine::Ref<readItemData> items;
 };
-ReaderInstances& instances(engine::World& w) { return w.classState<ReaderInstances>(); }
+ReaderInstances& instances(engine::World& w) {
+    return w.classState<ReaderInstances>();
+}
 }  // namespace
 
 void GameTIshi::onEnable() {
@@ -24,7 +26,9 @@ void GameTIshi::onEnable() {
 std::string GameTIshi::getInfo(engine::World& w, std::int32_t gameID) {
     return worldTables(w).tips().getInfo(gameID);
 }
-GameTIshi* GameTIshi::instance(engine::World& w) { return instances(w).tips.get(); }
+GameTIshi* GameTIshi::instance(engine::World& w) {
+    return instances(w).tips.get();
+}
 
 void otherInfo::awake() {
     instances(world()).other = this;
@@ -33,7 +37,9 @@ void otherInfo::awake() {
 std::string otherInfo::getInfo(engine::World& w, std::int32_t gameID) {
     return worldTables(w).otherInfo().getInfo(gameID);
 }
-otherInfo* otherInfo::instance(engine::World& w) { return instances(w).other.get(); }
+otherInfo* otherInfo::instance(engine::World& w) {
+    return instances(w).other.get();
+}
 
 void readTipData::onEnable() {
     instances(world()).walkthrough = this;
@@ -42,7 +48,9 @@ void readTipData::onEnable() {
 std::string readTipData::getInfo(engine::World& w, std::int32_t gameID, std::int32_t Page) {
     return worldTables(w).walkthrough().getInfo(gameID, Page);
 }
-readTipData* readTipData::instance(engine::World& w) { return instances(w).walkthrough.get(); }
+readTipData* readTipData::instance(engine::World& w) {
+    return instances(w).walkthrough.get();
+}
 
 void readItemData::onEnable() {
     instances(world()).items = this;
@@ -51,10 +59,15 @@ void readItemData::onEnable() {
 std::string readItemData::getInfo(engine::World& w, const std::string& itemID) {
     return worldTables(w).items().getInfo(itemID);
 }
-readItemData* readItemData::instance(engine::World& w) { return instances(w).items.get(); }
+readItemData* readItemData::instance(engine::World& w) {
+    return instances(w).items.get();
+}
 
-void seleInfos::onEnable() { loadWorldTable(world(), TableId::SeleInfo); }
-std::optional<std::vector<std::string>> seleInfos::getTalkList(engine::World& w, std::int32_t time) {
+void seleInfos::onEnable() {
+    loadWorldTable(world(), TableId::SeleInfo);
+}
+std::optional<std::vector<std::string>> seleInfos::getTalkList(engine::World& w,
+                                                               std::int32_t time) {
     return worldTables(w).choices().getTalkList(time);
 }
 
@@ -62,7 +75,8 @@ void talkInfos::onEnable() {
     GameManager::GetInstance(world());  // the dialogue reader brings up the game core first
     loadWorldTable(world(), TableId::TalkInfo);
 }
-std::optional<std::vector<std::string>> talkInfos::getTalkList(engine::World& w, std::int32_t time) {
+std::optional<std::vector<std::string>> talkInfos::getTalkList(engine::World& w,
+                                                               std::int32_t time) {
     return worldTables(w).talks().getTalkList(time);
 }
 

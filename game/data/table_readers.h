@@ -18,43 +18,45 @@ namespace game {
 // them runs; the lookups are class-wide and work without an instance.
 
 class GameTIshi : public engine::Component {  // "Data/GameTip"
-public:
+  public:
     void onEnable() override;
     static std::string getInfo(engine::World& world, std::int32_t gameID);
     static GameTIshi* instance(engine::World& world);
 };
 
 class otherInfo : public engine::Component {  // "Data/OtherInfo"
-public:
+  public:
     void awake() override;
     static std::string getInfo(engine::World& world, std::int32_t gameID);
     static otherInfo* instance(engine::World& world);
 };
 
 class readTipData : public engine::Component {  // "Data/config"
-public:
+  public:
     void onEnable() override;
     static std::string getInfo(engine::World& world, std::int32_t gameID, std::int32_t Page);
     static readTipData* instance(engine::World& world);
 };
 
 class readItemData : public engine::Component {  // "Data/itemPro"
-public:
+  public:
     void onEnable() override;
     static std::string getInfo(engine::World& world, const std::string& itemID);
     static readItemData* instance(engine::World& world);
 };
 
 class seleInfos : public engine::Component {  // "Data/seleInfo"
-public:
+  public:
     void onEnable() override;
-    static std::optional<std::vector<std::string>> getTalkList(engine::World& world, std::int32_t time);
+    static std::optional<std::vector<std::string>> getTalkList(engine::World& world,
+                                                               std::int32_t time);
 };
 
 class talkInfos : public engine::Component {  // "Data/talkInfo"
-public:
+  public:
     void onEnable() override;
-    static std::optional<std::vector<std::string>> getTalkList(engine::World& world, std::int32_t time);
+    static std::optional<std::vector<std::string>> getTalkList(engine::World& world,
+                                                               std::int32_t time);
 };
 
 }  // namespace game

@@ -6,15 +6,15 @@ namespace game {
 
 RowOutcome WalkthroughTable::readRow(const SpreadsheetRow& row) {
     if (!row.cellHasData(1)) return RowOutcome::next();
-    std::optional<std::string> country = row.cellText(1);
-    std::optional<std::string> level = row.cellText(2);
+    std::optional<std::string_view> country = row.cellView(1);
+    std::optional<std::string_view> level = row.cellView(2);
     if (!level) return RowOutcome::damaged(lacksCell(2));
     if (!row.cellHasData(3)) return RowOutcome::next();
-    std::optional<std::string> page = row.cellText(3);
-    std::optional<std::string> text = row.cellText(4);
+    std::optional<std::string_view> page = row.cellView(3);
+    std::optional<std::string_view> text = row.cellView(4);
     if (!text) return RowOutcome::damaged(lacksCell(4));
     if (country->empty()) return RowOutcome::stop();
-    langhuageDire_[std::move(*level)][std::move(*page)][std::move(*country)] = std::move(*text);
+    langhuageDire_[std::string(*level)][std::string(*page)][*country] = *text;
     return RowOutcome::next();
 }
 
@@ -32,12 +32,12 @@ std::string WalkthroughTable::getInfo(std::int32_t gameID, std::int32_t Page) co
         return {};
     }
     const std::string_view country = walkthroughCountryKey(context().currentLanguage());
-    const std::string* text = texts->second.find(country);
+    const std::string_view* text = texts->second.find(country);
     if (!text) {
         log().warn(kNoSuchCountry, country);
         return {};
     }
-    return *text;
+    return std::string(*text);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ class WalkthroughTable : public SpreadsheetTable {
     RowOutcome readRow(const SpreadsheetRow& row) override;
 
   private:
-    using ByCountry = CountryMap<std::string>;
+    using ByCountry = CountryMap<std::string_view>;
     using ByPage = std::unordered_map<std::string, ByCountry>;
     // case -> page -> country key -> text
     std::unordered_map<std::string, ByPage> langhuageDire_;

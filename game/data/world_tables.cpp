@@ -23,14 +23,16 @@ GameTables& worldTables(engine::World& world) {
     auto& holder = world.classState<TablesHolder>();
     if (!holder.tables) {
         engine::World* w = &world;
-        holder.tables = std::make_unique<GameTables>(world.log(), [w] { return currentLanguage(*w); });
+        holder.tables =
+            std::make_unique<GameTables>(world.log(), [w] { return currentLanguage(*w); });
     }
     return *holder.tables;
 }
 
 void loadWorldTable(engine::World& world, TableId id) {
     auto& resources = world.resources();
-    worldTables(world).loadTable(id, [&resources](const std::string& path) { return resources.text(path); });
+    worldTables(world).loadTable(
+        id, [&resources](const std::string& path) { return resources.text(path); });
 }
 
 }  // namespace game

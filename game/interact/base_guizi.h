@@ -37,9 +37,14 @@ class baseGuizi : public engine::Component {
     bool GetSceneData();
     bool getbool(engine::Node* panel, const std::string& flag);
 
-    // Completion. Neither checks the condition nor guards against running twice.
+    // Completion. It does not check the condition, and it runs once per completion: a second
+    // call (a timer and a tween both finishing, a start run again) does nothing, so an item given
+    // on completion is given once. All of its rows are one transaction.
     virtual void onOpen();
     virtual void OtherCheck();
+    bool completed() const { return completion_ != CompletionState::Open; }
+    // For interactables whose every tap is a new completion (a door opened again and again).
+    void allowNextCompletion() { completion_ = CompletionState::Open; }
 
     // Closing.
     void returnBtnClose(engine::Node* go);
@@ -128,6 +133,8 @@ class baseGuizi : public engine::Component {
     void changeReportedCabinet(const std::string& name, bool canOpen);
     void saveOtherChildren(const std::string& entries, bool visible);
 
+    enum class CompletionState { Open, Shown };
+    CompletionState completion_ = CompletionState::Open;
     bool reportedMissing_ = false;  // "not found" said once until it is found
 };
 

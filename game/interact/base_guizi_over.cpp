@@ -7,6 +7,7 @@
 #include "game/interact/base_guizi.h"
 #include "game/interact/guizi_text.h"
 #include "game/interact/interact_links.h"
+#include "game/save/progress_database.h"
 #include "game/save/sql_facade.h"
 
 namespace game {
@@ -18,6 +19,12 @@ engine::Node* scenePanelOf(engine::World& world, std::int32_t scene) {
 }  // namespace
 
 void baseGuizi::OtherCheck() {
+    if (completed()) {
+        log().info(node().name(), " is complete already; its completion does not run again");
+        return;
+    }
+    completion_ = CompletionState::Shown;
+    ProgressBatch rows(db().database());
     if (OverChangeHelpPage != 0) interactLinks(world()).changeCurPage(world(), OverChangeHelpPage);
     markOtherSceneSubGoal();
     openAfterOver(openObj.get());

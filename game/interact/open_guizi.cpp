@@ -32,6 +32,7 @@ void open_guizi::Click(engine::Node*) {
         return;
     }
     playButtonSound(world());
+    allowNextCompletion();  // every tap opens it again
     onOpen();
     if (heidByClickBtn && clickBtn) clickBtn->setActive(false);
 }

@@ -78,6 +78,10 @@ void uiManager::initAddItem(const std::string& name) {
         log().warn("uiManager: no bar to put ", name, " in");
         return;
     }
+    if (std::find(itemListName.begin(), itemListName.end(), name) != itemListName.end()) {
+        log().info("uiManager: ", name, " is in the bar already");
+        return;
+    }
     itemListName.push_back(name);
     ++itemCount;
     if (engine::Node* slot = slotAt(itemCount - 1)) fillSlot(slot, name);

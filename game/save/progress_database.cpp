@@ -59,6 +59,9 @@ bool ProgressDatabase::open(const std::string& dataDir, engine::Log& log) {
 }
 
 void ProgressDatabase::close() {
+    // A clean close keeps what the open batch wrote.
+    if (batchBegun_) finishBatch(!batchFailed_);
+    batchDepth_ = 0;
     disconnect();
 }
 
@@ -202,18 +205,61 @@ bool ProgressDatabase::execute(PreparedStatement& statement, const A&... args) {
     return false;
 }
 
+template <class... A>
+bool ProgressDatabase::write(PreparedStatement& statement, const A&... args) {
+    if (batchDepth_ == 0) return execute(statement, args...);
+    if (batchFailed_) return false;
+    if (!batchBegun_) {
+        if (!execute(st_.begin)) {
+            batchFailed_ = true;
+            return false;
+        }
+        batchBegun_ = true;
+    }
+    if (execute(statement, args...)) return true;
+    batchFailed_ = true;
+    return false;
+}
+
+void ProgressDatabase::beginBatch() {
+    ++batchDepth_;
+}
+
+bool ProgressDatabase::endBatch() {
+    if (batchDepth_ == 0) return true;
+    if (--batchDepth_ > 0) return !batchFailed_;
+    if (!batchBegun_) {
+        bool kept = !batchFailed_;
+        batchFailed_ = false;
+        return kept;
+    }
+    return finishBatch(!batchFailed_);
+}
+
+bool ProgressDatabase::finishBatch(bool keep) {
+    batchBegun_ = false;
+    batchFailed_ = false;
+    if (keep && execute(st_.commit)) return true;
+    execute(st_.rollback);
+    if (log_ != nullptr)
+        log_->error(
+            "progress database: a step's rows could not all be written; none of them is "
+            "kept");
+    return false;
+}
+
 template <class Body>
 bool ProgressDatabase::transaction(Body body) {
-    if (!execute(st_.begin)) return false;
-    if (body() && execute(st_.commit)) return true;
-    execute(st_.rollback);
-    return false;
+    beginBatch();
+    const bool done = body();
+    const bool kept = endBatch();
+    return done && kept;
 }
 
 bool ProgressDatabase::writeStateRow(std::string_view name, std::int32_t level, std::int32_t scene,
                                      std::string_view value) {
     if (debugMode_ && log_ != nullptr) log_->debug("progress database: write ", value);
-    return execute(st_.writeState, name, level, scene, value);
+    return write(st_.writeState, name, level, scene, value);
 }
 
 std::optional<std::string> ProgressDatabase::readStateValue(std::string_view name) {
@@ -236,7 +282,7 @@ bool ProgressDatabase::putInventoryRow(std::string_view name, std::int32_t level
     if (debugMode_ && log_ != nullptr) {
         log_->debug("progress database: item ", name, " case ", level, " times ", times);
     }
-    return execute(st_.putItem, name, level, times);
+    return write(st_.putItem, name, level, times);
 }
 
 std::vector<std::string> ProgressDatabase::inventoryNames(std::int32_t level) {
@@ -267,21 +313,20 @@ std::optional<std::int32_t> ProgressDatabase::inventoryTimes(std::string_view na
 
 bool ProgressDatabase::setInventoryTimes(std::string_view name, std::int32_t level,
                                          std::int32_t times) {
-    return execute(st_.setItemTimes, name, level, times);
+    return write(st_.setItemTimes, name, level, times);
 }
 
 bool ProgressDatabase::deleteInventoryRow(std::string_view name) {
-    return execute(st_.deleteItem, name);
+    return write(st_.deleteItem, name);
 }
 
 bool ProgressDatabase::deleteAllRows() {
-    return transaction(
-        [this] { return execute(st_.deleteAllItems) && execute(st_.deleteAllStates); });
+    return transaction([this] { return write(st_.deleteAllItems) && write(st_.deleteAllStates); });
 }
 
 bool ProgressDatabase::deleteRowsOfLevel(std::int32_t level) {
     return transaction([this, level] {
-        return execute(st_.deleteLevelStates, level) && execute(st_.deleteLevelItems, level);
+        return write(st_.deleteLevelStates, level) && write(st_.deleteLevelItems, level);
     });
 }
 

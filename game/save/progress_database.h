@@ -71,6 +71,15 @@ class ProgressDatabase {
     bool deleteAllRows();
     bool deleteRowsOfLevel(std::int32_t level);
 
+    // Writes between beginBatch and the matching endBatch are one transaction: all of them are
+    // kept or none. Batches nest; only the outermost one commits, so a tap that completes a
+    // container that gives an item stays one unit. The transaction starts at the first write, so
+    // a batch that only reads costs nothing. After a failed write the rest of the batch is
+    // skipped and the whole batch rolled back. endBatch returns false when it rolled back.
+    void beginBatch();
+    bool endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
   private:
     struct Attempt {
         enum class Kind { Ok, Damaged, Failed } kind = Kind::Ok;
@@ -97,6 +106,9 @@ class ProgressDatabase {
     bool usable();
     template <class... A>
     bool execute(PreparedStatement& statement, const A&... args);
+    template <class... A>
+    bool write(PreparedStatement& statement, const A&... args);
+    bool finishBatch(bool keep);
     template <class Body>
     bool transaction(Body body);
     void report(const PreparedStatement& statement, int rc);
@@ -109,6 +121,23 @@ class ProgressDatabase {
     engine::Log* log_ = nullptr;
     sqlite3* db_ = nullptr;
     Statements st_;
+    int batchDepth_ = 0;
+    bool batchBegun_ = false;   // BEGIN ran for the open batch
+    bool batchFailed_ = false;  // a write of the open batch failed
+};
+
+// One batch of the progress database for the life of a scope.
+class ProgressBatch {
+  public:
+    explicit ProgressBatch(ProgressDatabase& database) : database_(database) {
+        database_.beginBatch();
+    }
+    ~ProgressBatch() { database_.endBatch(); }
+    ProgressBatch(const ProgressBatch&) = delete;
+    ProgressBatch& operator=(const ProgressBatch&) = delete;
+
+  private:
+    ProgressDatabase& database_;
 };
 
 }  // namespace game

@@ -94,6 +94,9 @@ class SqlFacade {
     void DeleAll();
     void DeleAllData(std::int32_t level);
 
+    // For a ProgressBatch around the rows of one step.
+    ProgressDatabase& database() { return database_; }
+
   private:
     std::int32_t intPayload(std::string_view key, std::int32_t level, std::int32_t scene,
                             std::int32_t index);

@@ -13,21 +13,37 @@ struct Instances {
     engine::Ref<SQLiteTT> database;
     engine::Ref<SQLManager> manager;
 };
-Instances& instances(engine::World& w) { return w.classState<Instances>(); }
+Instances& instances(engine::World& w) {
+    return w.classState<Instances>();
+}
 }  // namespace
 
-SQLiteTT* SQLiteTT::Instance(engine::World& world) { return instances(world).database.get(); }
+SQLiteTT* SQLiteTT::Instance(engine::World& world) {
+    return instances(world).database.get();
+}
 
 void SQLiteTT::awake() {
     instances(world()).database = this;
     database_.setDebugMode(DebugMode);
     const engine::Platform* p = world().platform();
     database_.open(DebugMode || !p ? std::string() : p->dataDir(), log());
+    database_.beginBatch();
+    frameListener_ = world().frameDone.add([this] { commitFrame(); });
 }
 
-void SQLiteTT::onEnable() { world().dontDestroyOnLoad(&node()); }
+void SQLiteTT::commitFrame() {
+    database_.endBatch();
+    database_.beginBatch();
+}
 
-void SQLiteTT::onDestroy() { database_.close(); }
+void SQLiteTT::onEnable() {
+    world().dontDestroyOnLoad(&node());
+}
+
+void SQLiteTT::onDestroy() {
+    world().frameDone.remove(frameListener_);
+    database_.close();
+}
 
 SQLiteTT& ad_SQL::GetInstance(engine::World& world) {
     if (SQLiteTT* live = SQLiteTT::Instance(world)) return *live;
@@ -44,7 +60,8 @@ SqlFacade& SQLManager::db() {
     SQLiteTT& sql = ad_SQL::GetInstance(world());
     if (!facade_ || boundTo_.get() != &sql) {
         engine::World* w = &world();
-        facade_ = std::make_unique<SqlFacade>(sql.database(), log(), [w] { return currentCase(*w); });
+        facade_ =
+            std::make_unique<SqlFacade>(sql.database(), log(), [w] { return currentCase(*w); });
         boundTo_ = &sql;
     }
     return *facade_;

@@ -10,7 +10,7 @@ using test_support::Recorder;
 namespace {
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     test_support::TestGame game{test_support::registerTestComponents};
     engine::World& world = game.world();
 
@@ -60,6 +60,33 @@ TEST_F(Lifecycle, ReactivationEnablesWithoutWakingOrStartingAgain) {
     a->setActive(true);
     world.step(0.1f);
     EXPECT_EQ(journal(), "A:enable B:enable A:update B:update");
+}
+
+// A plain component with nothing to do each frame.
+class Idle : public engine::Component {};
+
+TEST_F(Lifecycle, FrameWalksVisitOnlyComponentsWithPerFrameWork) {
+    Node* a = world.attach(pair(), nullptr);
+    for (int i = 0; i < 5; ++i)
+        a->add<Idle>();
+    world.step(0.1f);
+    EXPECT_EQ(world.updatingCount(), 2u);  // the two recorders, not the idle components
+    EXPECT_EQ(world.fixedUpdatingCount(), 2u);
+    a->find("B")->setActive(false);
+    EXPECT_EQ(world.updatingCount(), 1u);
+    a->find("B")->setActive(true);
+    world.step(0.1f);
+    EXPECT_EQ(world.updatingCount(), 2u);
+}
+
+TEST_F(Lifecycle, AReenabledComponentKeepsItsPlaceInTheWalk) {
+    Node* a = world.attach(pair(), nullptr);
+    world.step(0.1f);
+    journal();
+    a->get<Recorder>()->setEnabled(false);
+    a->get<Recorder>()->setEnabled(true);
+    world.step(0.1f);
+    EXPECT_EQ(journal(), "A:disable A:enable A:update B:update");
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -128,16 +155,19 @@ TEST_F(Lifecycle, InvokeStopsWithItsComponent) {
     int once = 0, repeated = 0;
     r->invoke(0.25f, [&] { ++once; });
     r->invokeRepeating(0.1f, 0.1f, [&] { ++repeated; });
-    for (int i = 0; i < 10; ++i) world.step(0.05f);  // 0.5 s
+    for (int i = 0; i < 10; ++i)
+        world.step(0.05f);  // 0.5 s
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeated, 5);
     r->setEnabled(false);
     r->setEnabled(true);
-    for (int i = 0; i < 10; ++i) world.step(0.05f);
+    for (int i = 0; i < 10; ++i)
+        world.step(0.05f);
     EXPECT_EQ(repeated, 5) << "disabling cancels repeating calls";
     r->invoke(0.1f, [&] { ++once; });
     world.destroy(n);
-    for (int i = 0; i < 4; ++i) world.step(0.05f);
+    for (int i = 0; i < 4; ++i)
+        world.step(0.05f);
     EXPECT_EQ(once, 1) << "destroying cancels delayed calls";
 }
 
@@ -147,7 +177,8 @@ TEST_F(Lifecycle, InvokeCancelledFromAnotherCall) {
     int fired = 0;
     int later = r->invoke(0.2f, [&] { ++fired; });
     r->invoke(0.1f, [&] { r->cancelInvoke(later); });
-    for (int i = 0; i < 10; ++i) world.step(0.05f);
+    for (int i = 0; i < 10; ++i)
+        world.step(0.05f);
     EXPECT_EQ(fired, 0);
 }
 

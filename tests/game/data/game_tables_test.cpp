@@ -114,20 +114,23 @@ TEST_F(TruncatedTableTest, GarbageInsideARowEndsTheTableAtThatRow) {
     EXPECT_TRUE(log.contains("Data/GameTip: row 3 is cut off by the damage"));
 }
 
-TEST_F(GameTablesTest, TableNestedTooDeepIsRejected) {
+// Table walks never recurse, so a cell nested far deeper than any stack could follow is read
+// like any other, and the rows around it count.
+TEST_F(GameTablesTest, ACellNestedHundredsOfThousandsDeepIsReadWithoutRecursion) {
+    constexpr int kDepth = 200000;
     std::string deep;
-    for (int i = 0; i < 70; ++i)
+    for (int i = 0; i < kDepth; ++i)
         deep += "<Font>";
     deep += "x";
-    for (int i = 0; i < 70; ++i)
+    for (int i = 0; i < kDepth; ++i)
         deep += "</Font>";
     give(TableId::GameTip,
          table_fixture::sheetWithRows(table_fixture::row({"中国", "1", "fine"}) + "<Row>" +
                                       table_fixture::cell("中国") + table_fixture::cell("2") +
                                       table_fixture::cell(deep) + "</Row>"));
     load();
-    EXPECT_TRUE(log.contains("Data/GameTip: XML nested deeper than 64 levels"));
-    EXPECT_FALSE(tables.isLoaded(TableId::GameTip));
+    EXPECT_TRUE(tables.isLoaded(TableId::GameTip));
+    EXPECT_EQ(tables.tips().idCount(), 2u);
 }
 
 }  // namespace

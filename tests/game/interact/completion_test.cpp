@@ -112,6 +112,29 @@ TEST_F(Completion, AnnouncesASubGoalOnlyToABuiltPanelOfTheCurrentCase) {
     }
 }
 
+TEST_F(Completion, RunsOncePerCompletionHoweverOftenItIsCalled) {
+    addScenePanel();
+    engine::Node* n = world().createNode("stone", pageRoot());
+    auto* stone = n->add<baseGuizi>();
+    stone->CallOverMethodString = "1,4,2";
+    stone->overGetItemName = "g_new";
+    stone->overDesotryItemName = "g_a";
+    lines().clear();
+
+    stone->onOpen();
+    stone->onOpen();
+    stone->OtherCheck();
+
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 1);
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "use:g_a"), 1);
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "scene4:Over2"), 1);
+
+    stone->allowNextCompletion();
+    stone->onOpen();
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 2)
+        << "a new completion runs again";
+}
+
 TEST_F(Completion, BrokenNumbersAndMissingPathsAreDiagnosticsAndTheRestGoesOn) {
     addScenePanel();
     engine::Node* n = world().createNode("stone", pageRoot());

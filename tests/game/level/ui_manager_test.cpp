@@ -321,6 +321,14 @@ TEST_F(InGameUi, APickupWithoutAPictureGoesIntoTheBarAtOnce) {
     EXPECT_EQ(g.db().GetInventory(), Names{"g1_key"});
 }
 
+TEST_F(InGameUi, AnItemTakenAgainWhileInTheBarKeepsOneSlot) {
+    g.level().getItem(nullptr, "g1_key", false, 1);
+    g.level().getItem(nullptr, "g1_key", false, 2);
+    EXPECT_EQ(g.ui().itemListName, Names{"g1_key"});
+    EXPECT_EQ(g.ui().itemCount, 1);
+    EXPECT_EQ(g.db().GetItemCount("g1_key"), 2) << "the stored uses follow the last pickup";
+}
+
 TEST(InGameUiMenus, TheMenusFoldTenSecondsAfterTheirClockLastRestarted) {
     LevelGame g;
     g.saveScene(5);

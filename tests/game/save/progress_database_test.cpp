@@ -302,6 +302,68 @@ TEST_F(ProgressDatabaseTest, UnopenableDatabaseGivesDefaults) {
     EXPECT_FALSE(log.contains("not open")) << "the failed open already said so";
 }
 
+// The rows an outside reader finds: committed ones only.
+std::size_t committedStateRows(const fs::path& database) {
+    return query(database, "SELECT name FROM OPINFO").size();
+}
+
+TEST_F(ProgressDatabaseTest, ABatchIsKeptWholeOnlyWhenItsOutermostScopeEnds) {
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    SqlFacade sql(database, log, [] { return 1; });
+    {
+        ProgressBatch tap(database);
+        sql.SaveOverGuiZi(1, 27, 2, 1);
+        {
+            ProgressBatch completion(database);
+            sql.addCanOpenName("10", 27, 1);
+            sql.AddItem("g1_note", 1, 1);
+        }
+        EXPECT_EQ(committedStateRows(databaseFile()), 0u) << "an inner batch does not commit";
+        EXPECT_EQ(sql.GetAllCanOpenName(1, 27), "10") << "the batch reads its own rows";
+    }
+    EXPECT_EQ(committedStateRows(databaseFile()), 2u);
+    EXPECT_EQ(query(databaseFile(), "SELECT name FROM infos_inventory").size(), 1u);
+}
+
+TEST_F(ProgressDatabaseTest, AFailedWriteTakesTheWholeBatchBack) {
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    SqlFacade sql(database, log, [] { return 1; });
+    sql.SaveOverGuiZi(1, 27, 1, 1);
+    // A trigger stands in for a full disk: the third write of the batch fails.
+    query(databaseFile(),
+          "CREATE TRIGGER refuse BEFORE INSERT ON infos_inventory BEGIN SELECT RAISE(ABORT, "
+          "'disk full'); END");
+    ASSERT_TRUE(database.open(folder.str(), log));
+    {
+        ProgressBatch tap(database);
+        sql.SaveOverGuiZi(1, 27, 2, 1);
+        sql.addCanOpenName("10", 27, 1);
+        sql.AddItem("g1_note", 1, 1);
+        sql.addDontCanOpenName("2", 27, 1);
+    }
+    EXPECT_TRUE(log.contains("none of them is kept"));
+    EXPECT_EQ(sql.GetOverGuiZi(1, 27, 1), 1) << "what was committed before stays";
+    EXPECT_EQ(sql.GetOverGuiZi(1, 27, 2), -1);
+    EXPECT_EQ(sql.GetAllCanOpenName(1, 27), "-1");
+    EXPECT_EQ(sql.GetAllDontCanOpenName(1, 27), "-1") << "the writes after the failure are skipped";
+
+    sql.SaveOverGuiZi(1, 27, 3, 1);
+    EXPECT_EQ(sql.GetOverGuiZi(1, 27, 3), 1) << "the next batch starts clean";
+}
+
+TEST_F(ProgressDatabaseTest, ClosingKeepsWhatTheOpenBatchWrote) {
+    {
+        ProgressDatabase database;
+        ASSERT_TRUE(database.open(folder.str(), log));
+        SqlFacade sql(database, log, [] { return 1; });
+        database.beginBatch();
+        sql.ChangeGuiZiState("s27_door12", 1, 27, true);
+    }
+    EXPECT_EQ(committedStateRows(databaseFile()), 1u);
+}
+
 TEST(ProgressDatabaseUnopened, OperationsBeforeOpenGiveDefaults) {
     ProgressDatabase database;
     engine::Log log;

@@ -6,6 +6,7 @@
 #include "game/register_components.h"
 #include "game/save/sqlite_tt.h"
 #include "support/test_game.h"
+#include "tests/game/save/save_test_support.h"
 
 namespace {
 
@@ -30,6 +31,23 @@ TEST(SqlComponents, DatabaseLivesForTheRunAndManagersComeWithScenes) {
     game::SQLManager& second = game::SQLManager::GetInstance(w);
     EXPECT_EQ(second.db().GetOverGuiZi(1, 12, 0), 0);
     EXPECT_EQ(second.db().GetInventory(), std::vector<std::string>{"g1_key"});
+}
+
+TEST(SqlComponents, TheRowsOfOneFrameAreCommittedTogetherWhenItEnds) {
+    test_support::TestGame g(game::registerComponents);
+    auto& w = g.world();
+    game::GameManager::statics(w).cur_level = 1;
+    auto& db = game::SQLManager::GetInstance(w).db();
+    const std::filesystem::path file = g.dataDir() + "/infoBD625.db";
+    auto rows = [&file] { return game::test::query(file, "SELECT name FROM OPINFO").size(); };
+    w.step(0.1f);
+    const std::size_t before = rows();
+
+    db.SaveOverGuiZi(1, 27, 2, 1);
+    db.addCanOpenName("10", 27, 1);
+    EXPECT_EQ(rows(), before) << "nothing is visible outside before the frame ends";
+    w.step(0.1f);
+    EXPECT_EQ(rows(), before + 2);
 }
 
 TEST(SqlComponents, ProgressSurvivesANewRunOnTheSameDataFolder) {
