@@ -12,7 +12,8 @@ namespace engine {
 class Runtime;
 
 // One line of a play script:
-//   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
+//   wait SECONDS | tap NODE_PATH | tap X Y | drag NODE_PATH DX DY | screenshot FILE |
+//   expect-visible NODE_PATH |
 //   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
@@ -50,6 +51,8 @@ class ScriptRunner {
     void wait(float seconds);
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
+    // Presses the node's centre, moves by `by` canvas units (y up) and releases.
+    ScriptResult drag(const std::string& path, Vec2 by);
 
   private:
     ScriptResult runStep(const ScriptStep& step);
