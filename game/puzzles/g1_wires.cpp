@@ -108,6 +108,8 @@ bool g1_jiedianxian::solved() const {
 }
 
 void g1_jiedianxian::reStartClick(engine::Node*) {
+    // A solved board keeps its wires: undone, it would look unsolved and take no more taps.
+    if (Over) return;
     playButtonSound(world());
     dropSelection();
     if (linkRoot)
