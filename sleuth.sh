@@ -74,6 +74,12 @@ case "$cmd" in
     bench)
         build
         "$build_dir/bench/sleuth_bench" "$@"
+        # Start-up against a bare SDL program and the idle lobby need a window: Xvfb without one.
+        export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+        display=()
+        [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null && display=(xvfb-run -a -s "-screen 0 1334x750x24")
+        "${display[@]}" python3 bench/startup.py "$build_dir"
+        "${display[@]}" python3 bench/idle_cpu.py "$build_dir"
         ;;
     *) echo "usage: ./sleuth.sh play|test|bench|build" >&2; exit 2 ;;
 esac

@@ -33,6 +33,9 @@ const char* usage() {
            "font)\n"
            "  --offline | --online  internet reachability override\n"
            "  --size WxH            window size\n"
+           "  --ads-fill F          share of simulated advert loads that fill, 0..1\n"
+           "  --ads-latency S       seconds until a simulated advert load answers\n"
+           "  --ads-eu              simulated EU traffic: the advert consent dialog shows\n"
            "  --quiet               diagnostics to the log file only\n"
            "  --lint                check every scene and template of the content, then exit\n";
 }
@@ -90,6 +93,16 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
                 return error = "bad --size (WxH)", std::nullopt;
             c.width = int(w);
             c.height = int(h);
+        } else if (a == "--ads-fill" || a == "--ads-latency") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            float f = std::strtof(v.c_str(), &end);
+            bool fill = a == "--ads-fill";
+            if (v.empty() || *end || !(f >= 0) || (fill && f > 1) || (!fill && f > 3600))
+                return error = "bad " + a, std::nullopt;
+            (fill ? c.ads.fill : c.ads.loadSeconds) = f;
+        } else if (a == "--ads-eu") {
+            c.ads.euConsent = true;
         } else if (a == "--quiet") {
             c.quiet = true;
         } else if (a == "--lint") {

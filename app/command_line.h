@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/sim_ad_settings.h"
+
 namespace app {
 
 struct CommandLine {
@@ -20,6 +22,7 @@ struct CommandLine {
     std::string font;                // default text font file (else $SLEUTH_FONT, else searched)
     std::optional<bool> online;      // overrides internet reachability
     int width = 1334, height = 750;  // window size
+    engine::SimAdOverrides ads;      // the simulated advert network
     bool quiet = false;
     bool lint = false;  // check the content and exit
     bool help = false;

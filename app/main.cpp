@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     if (!cl->scene.empty()) options.bootScene = cl->scene;
     options.seed = cl->seed;
     options.logEcho = !cl->quiet;
+    options.ads = cl->ads;
     // A window plays sound; a headless run keeps the clock of its clips without a device.
     engine::Runtime::AudioFactory audio = engine::makeHeadlessAudio;
     if (!cl->headless) audio = engine::sdl::makeAudio;

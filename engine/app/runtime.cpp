@@ -4,8 +4,9 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/net/http_client.h"
-#include "engine/platform/prefs.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/sim_ad_network.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     prefs_ = std::make_unique<Prefs>();
     prefs_->open(platform_->dataDir(), log_);
     http_ = std::make_unique<HttpClient>(log_);
+    const std::uint64_t seed = options_.seed.value_or(Random::seedFromClock());
+    auto sim = std::make_unique<SimAdNetwork>(resources_, log_, seed, options_.ads);
+    adSim_ = sim.get();
+    ads_ = std::move(sim);
     Services services;
     services.log = &log_;
     services.resources = &resources_;
@@ -40,9 +45,12 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.http = http_.get();
     services.prefs = prefs_.get();
     services.audio = audio_.get();
-    world_ = std::make_unique<World>(services, options_.seed.value_or(Random::seedFromClock()));
+    services.ads = ads_.get();
+    world_ = std::make_unique<World>(services, seed);
+    adSim_->attach(*world_);
     world_->lateFrame.add([this] {
         http_->poll();
+        ads_->poll();
         if (audio_) audio_->update(world_->time().unscaledDeltaTime);
     });
     // Everything a finished frame wrote survives a crash from here on.
@@ -54,6 +62,11 @@ Runtime::~Runtime() {
     prefs_->commit();
     audio_.reset();
     http_.reset();
+    ads_.reset();
+}
+
+AdSdk& Runtime::ads() {
+    return *ads_;
 }
 
 bool Runtime::start() {

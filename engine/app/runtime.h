@@ -9,6 +9,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/sim_ad_settings.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_registry.h"
 
@@ -18,6 +19,8 @@ class World;
 class Platform;
 class HttpClient;
 class Prefs;
+class AdSdk;
+class SimAdNetwork;
 
 struct RuntimeOptions {
     std::string contentDir = SLEUTH_CONTENT_DIR;
@@ -25,6 +28,7 @@ struct RuntimeOptions {
     std::string bootScene = "boot";
     bool logEcho = true;
     bool logFile = true;  // "sleuth.log" in the data folder
+    SimAdOverrides ads;   // the simulated advert network's command-line overrides
 };
 
 // One running game: the services, the world and the frame. Backends (headless, SDL) own one and
@@ -51,6 +55,9 @@ class Runtime {
     HttpClient& http() { return *http_; }
     Prefs& prefs() { return *prefs_; }
     AudioBackend* audio() { return audio_.get(); }
+    AdSdk& ads();
+    // The simulated advert network behind ads(); null when a real SDK is in place.
+    SimAdNetwork* adSim() { return adSim_; }
     const RuntimeOptions& options() const { return options_; }
 
     // Loads the boot scene at once.
@@ -67,6 +74,8 @@ class Runtime {
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<AdSdk> ads_;
+    SimAdNetwork* adSim_ = nullptr;
     std::unique_ptr<World> world_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
 #include "engine/input/tap.h"
+#include "engine/platform/sim_ad_network.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -43,9 +44,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "drag",        "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text", "quit",
-                              "include"};
+const char* const kVerbs[] = {
+    "wait",          "tap",         "drag", "screenshot", "expect-visible",
+    "expect-hidden", "expect-text", "quit", "include",    "ads"};
 
 constexpr int kDragMoves = 8;
 
@@ -227,6 +228,10 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         if (text->value != s.text)
             return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
                         "\"");
+    } else if (s.verb == "ads") {
+        std::string error = "no simulated advert network";
+        SimAdNetwork* sim = runtime_.adSim();
+        if (!sim || !sim->command(s.arg, error)) return fail(error);
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {

@@ -13,8 +13,9 @@ class Runtime;
 
 // One line of a play script:
 //   wait SECONDS | tap NODE_PATH | tap X Y | drag NODE_PATH DX DY | screenshot FILE |
-//   expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE
+//   expect-visible NODE_PATH | expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit |
+//   include FILE | ads COMMAND
+// (`ads` tells the simulated advert network what to do next; see SimAdNetwork::command).
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
+#include "engine/net/curl_api.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class CurlMulti {
         CURLcode result;
     };
 
-    CurlMulti();
+    explicit CurlMulti(const CurlApi& api);
     ~CurlMulti();
     CurlMulti(const CurlMulti&) = delete;
     CurlMulti& operator=(const CurlMulti&) = delete;
@@ -28,6 +28,7 @@ class CurlMulti {
     std::optional<Done> nextDone();
 
   private:
+    const CurlApi& api_;
     bool globalReady_ = false;
     CURLM* multi_ = nullptr;
 };

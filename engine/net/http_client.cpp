@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/net/curl_api.h"
 #include "engine/net/curl_multi.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/url_scheme.h"
@@ -20,13 +21,31 @@ std::string refusalReason(const std::string& url) {
 
 }  // namespace
 
-HttpClient::HttpClient(Log& log) : log_(log), multi_(std::make_unique<CurlMulti>()) {
-    if (!multi_->valid()) log_.error("http: libcurl could not be initialised; every GET will fail");
-}
+HttpClient::HttpClient(Log& log) : log_(log) {}
 
 HttpClient::~HttpClient() {
     for (auto& [id, transfer] : transfers_)
         multi_->remove(transfer->handle());
+    transfers_.clear();
+    multi_.reset();
+}
+
+bool HttpClient::curlReady() {
+    if (multi_) return true;
+    if (!curlProblem_.empty()) return false;
+    std::string error;
+    curl_ = CurlApi::load(error);
+    if (curl_) {
+        auto multi = std::make_unique<CurlMulti>(*curl_);
+        if (multi->valid())
+            multi_ = std::move(multi);
+        else
+            error = "libcurl could not be initialised";
+    }
+    if (multi_) return true;
+    curlProblem_ = error.empty() ? "libcurl could not be loaded" : error;
+    log_.error("http: ", curlProblem_, "; every GET will fail");
+    return false;
 }
 
 int HttpClient::nextId() {
@@ -41,7 +60,11 @@ int HttpClient::get(const HttpRequest& request, Callback done) {
         refuse(id, std::move(reason), std::move(done));
         return id;
     }
-    auto transfer = std::make_unique<HttpTransfer>(id, request, std::move(done));
+    if (!curlReady()) {
+        refuse(id, curlProblem_, std::move(done));
+        return id;
+    }
+    auto transfer = std::make_unique<HttpTransfer>(*curl_, id, request, std::move(done));
     if (!transfer->valid() || !multi_->add(transfer->handle())) {
         std::string reason = transfer->valid() ? "could not start the transfer" : transfer->error();
         log_.error("http: GET \"", request.url, "\": ", reason);
@@ -83,7 +106,7 @@ void HttpClient::collectFinishedTransfers() {
     if (transfers_.empty()) return;
     if (!multi_->perform()) log_.error("http: curl_multi_perform failed");
     while (const auto done = multi_->nextDone()) {
-        HttpTransfer* transfer = HttpTransfer::owning(done->easy);
+        HttpTransfer* transfer = HttpTransfer::owning(*curl_, done->easy);
         if (!transfer) continue;
         const auto found = transfers_.find(transfer->id());
         if (found == transfers_.end()) continue;

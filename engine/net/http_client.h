@@ -10,6 +10,7 @@ namespace engine {
 
 class Log;
 class CurlMulti;
+struct CurlApi;
 class HttpTransfer;
 
 struct HttpRequest {
@@ -54,13 +55,17 @@ class HttpClient {
         HttpResponse response;
     };
 
+    // Opens libcurl on the first request; false (logged once) when it cannot be used.
+    bool curlReady();
     int nextId();
     void refuse(int id, std::string reason, Callback done);
     void collectFinishedTransfers();
     void runAnswers();
 
     Log& log_;
+    std::unique_ptr<CurlApi> curl_;
     std::unique_ptr<CurlMulti> multi_;
+    std::string curlProblem_;  // why libcurl cannot be used, once it was tried
     std::map<int, std::unique_ptr<HttpTransfer>> transfers_;  // in flight
     std::map<int, Answer> answers_;  // finished or refused, callback not yet run; ordered by id
     int lastId_ = 0;

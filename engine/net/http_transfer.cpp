@@ -17,24 +17,26 @@ long timeoutMilliseconds(double seconds) {
     return std::max(1L, std::lround(std::clamp(seconds, 0.0, kLongestTimeoutSeconds) * 1000.0));
 }
 
-bool restrictProtocols(CURL* easy) {
+bool restrictProtocols(const CurlApi& api, CURL* easy) {
 #if LIBCURL_VERSION_NUM >= 0x075500
-    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
+    return api.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+           api.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
 #else
     const long mask = CURLPROTO_HTTP | CURLPROTO_HTTPS;
-    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
+    return api.easy_setopt(easy, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
+           api.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
 #endif
 }
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(int id, const HttpRequest& request, HttpClient::Callback done)
-    : id_(id),
+HttpTransfer::HttpTransfer(const CurlApi& api, int id, const HttpRequest& request,
+                           HttpClient::Callback done)
+    : api_(api),
+      id_(id),
       url_(request.url),
       done_(std::move(done)),
-      easy_(curl_easy_init()),
+      easy_(api.easy_init()),
       maxBytes_(request.maxBytes),
       maxRedirects_(std::max(0, request.maxRedirects)) {
     if (!easy_) {
@@ -45,37 +47,37 @@ HttpTransfer::HttpTransfer(int id, const HttpRequest& request, HttpClient::Callb
 }
 
 HttpTransfer::~HttpTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
+    if (easy_) api_.easy_cleanup(easy_);
 }
 
 void HttpTransfer::configure(const HttpRequest& request) {
-    bool set = curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str()) == CURLE_OK;
-    set = set && restrictProtocols(easy_);
-    set = set && curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    bool set = api_.easy_setopt(easy_, CURLOPT_URL, url_.c_str()) == CURLE_OK;
+    set = set && restrictProtocols(api_, easy_);
+    set = set && api_.easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
     // Negative would mean "unlimited" to curl.
-    set = set && curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, long{maxRedirects_}) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+    set = set && api_.easy_setopt(easy_, CURLOPT_MAXREDIRS, long{maxRedirects_}) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
                                   timeoutMilliseconds(request.timeoutSeconds)) == CURLE_OK;
     // Zero would mean "no limit" to curl; the write callback alone enforces an empty cap.
     if (maxBytes_ > 0) {
         const auto cap = static_cast<curl_off_t>(
             std::min<std::size_t>(maxBytes_, std::numeric_limits<curl_off_t>::max()));
-        set = set && curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, cap) == CURLE_OK;
+        set = set && api_.easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, cap) == CURLE_OK;
     }
-    set = set && curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::onWrite) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, curlMessage_) == CURLE_OK;
-    set = set && curl_easy_setopt(easy_, CURLOPT_PRIVATE, this) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::onWrite) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_ERRORBUFFER, curlMessage_) == CURLE_OK;
+    set = set && api_.easy_setopt(easy_, CURLOPT_PRIVATE, this) == CURLE_OK;
     if (!set) error_ = "could not configure a curl handle";
 }
 
-HttpTransfer* HttpTransfer::owning(CURL* easy) {
+HttpTransfer* HttpTransfer::owning(const CurlApi& api, CURL* easy) {
     void* owner = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner) != CURLE_OK) return nullptr;
+    if (api.easy_getinfo(easy, CURLINFO_PRIVATE, &owner) != CURLE_OK) return nullptr;
     return static_cast<HttpTransfer*>(owner);
 }
 
@@ -92,7 +94,7 @@ std::size_t HttpTransfer::onWrite(char* data, std::size_t size, std::size_t coun
 
 HttpResponse HttpTransfer::finish(CURLcode result) {
     HttpResponse response;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response.status);
+    api_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
         response.error = describe(result);
         return response;
@@ -110,7 +112,7 @@ std::string HttpTransfer::describe(CURLcode result) const {
     if (result == CURLE_TOO_MANY_REDIRECTS)
         return "more than " + std::to_string(maxRedirects_) + " redirects";
     if (curlMessage_[0] != '\0') return curlMessage_;
-    return curl_easy_strerror(result);
+    return api_.easy_strerror(result);
 }
 
 }  // namespace engine

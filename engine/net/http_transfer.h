@@ -1,6 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
+#include "engine/net/curl_api.h"
 
 #include <cstddef>
 #include <string>
@@ -13,7 +13,7 @@ namespace engine {
 // and the translation of curl's outcome into an HttpResponse.
 class HttpTransfer {
   public:
-    HttpTransfer(int id, const HttpRequest& request, HttpClient::Callback done);
+    HttpTransfer(const CurlApi& api, int id, const HttpRequest& request, HttpClient::Callback done);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -27,7 +27,7 @@ class HttpTransfer {
     HttpClient::Callback takeCallback() { return std::move(done_); }
 
     // The transfer behind a handle a multi reported, or nullptr for a handle made elsewhere.
-    static HttpTransfer* owning(CURL* easy);
+    static HttpTransfer* owning(const CurlApi& api, CURL* easy);
 
     HttpResponse finish(CURLcode result);
 
@@ -36,6 +36,7 @@ class HttpTransfer {
     void configure(const HttpRequest& request);
     std::string describe(CURLcode result) const;
 
+    const CurlApi& api_;
     int id_;
     std::string url_;
     HttpClient::Callback done_;

@@ -13,7 +13,16 @@ Prefs::~Prefs() {
 
 void Prefs::close() {
     commit();
+    refreshGoodCopyIfDue(/*closing=*/true);
     database_.close();
+}
+
+void Prefs::refreshGoodCopyIfDue(bool closing) {
+    if (!goodCopyDue_ || !changed_ || !files_ || !log_) return;
+    if (!closing && commits_ < kCommitsBeforeGoodCopy) return;
+    goodCopyDue_ = false;
+    PrefValues unused;
+    PrefsOpener(database_, *files_, unused, *log_).refreshGoodCopy();
 }
 
 bool Prefs::open(const std::string& dataDir, Log& log) {
@@ -22,9 +31,14 @@ bool Prefs::open(const std::string& dataDir, Log& log) {
     values_.clear();
     pending_.clear();
     commitFailing_ = false;
-    const PrefsFiles files(dataDir);
-    path_ = files.store().string();
-    return PrefsOpener(database_, files, values_, log).open();
+    changed_ = false;
+    commits_ = 0;
+    files_ = std::make_unique<PrefsFiles>(dataDir);
+    path_ = files_->store().string();
+    PrefsOpener opener(database_, *files_, values_, log);
+    const bool opened = opener.open();
+    goodCopyDue_ = opener.goodCopyDue();
+    return opened;
 }
 
 int Prefs::getInt(const std::string& key, int def) const {
@@ -78,6 +92,7 @@ void Prefs::deleteAll() {
 }
 
 void Prefs::commit() {
+    if (commits_ < kCommitsBeforeGoodCopy) ++commits_;
     if (pending_.empty()) return;
     if (!database_.isOpen()) {
         pending_.clear();
@@ -86,6 +101,8 @@ void Prefs::commit() {
     std::string error;
     if (database_.write(pending_, error)) {
         pending_.clear();
+        changed_ = true;
+        refreshGoodCopyIfDue(/*closing=*/false);
         if (commitFailing_ && log_) log_->info("preferences are saved again to ", path_);
         commitFailing_ = false;
         return;

@@ -9,13 +9,17 @@
 // checkpoints, which run at open and close. A checksummed file renamed over the old one each frame
 // would be as safe against a kill, but rewrites every value each frame and needs an fsync per frame
 // to survive a power cut. Damage is found at open by quick_check (broken pages) and by a CRC on
-// every row (a changed value inside a sound page); a copy taken after each clean open is the last
-// good copy that a damaged store is recovered from.
+// every row (a changed value inside a sound page); a copy of a cleanly opened store is the last
+// good copy that a damaged store is recovered from. The open keeps a snapshot in memory; it is
+// written once a run, when the store first changes some frames after the open (or at close), so
+// the fsyncs it costs stay off the start-up path. A run that changes nothing keeps the copy it has.
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs_database.h"
+#include "engine/platform/prefs_files.h"
 #include "engine/platform/prefs_value.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -52,6 +56,9 @@ class Prefs {
 
     std::string path() const;  // the store file; empty before open()
 
+    // Commits after an open before a change may refresh the last good copy.
+    static constexpr int kCommitsBeforeGoodCopy = 150;
+
   private:
     template <class T>
     const T* find(const std::string& key) const {
@@ -60,13 +67,18 @@ class Prefs {
     }
     void set(const std::string& key, PrefValue value);
     void close();
+    void refreshGoodCopyIfDue(bool closing);
 
     PrefValues values_;
     PrefChanges pending_;
     PrefsDatabase database_;
     std::string path_;
     Log* log_ = nullptr;
+    std::unique_ptr<PrefsFiles> files_;
     bool commitFailing_ = false;
+    bool goodCopyDue_ = false;  // opened cleanly, no copy taken yet this run
+    bool changed_ = false;      // a commit wrote something since the open
+    int commits_ = 0;
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ void PrefsDatabase::close() {
     for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &wipe_})
         statement->reset();
     db_.reset();
+    snapshot_.reset();
 }
 
 std::string PrefsDatabase::lastError() const {
@@ -303,25 +304,50 @@ bool PrefsDatabase::copyTo(const std::filesystem::path& file, std::string& error
         error = lastError();
         return false;
     }
+    return backup(db_.get(), file.string(), nullptr, error);
+}
+
+bool PrefsDatabase::takeSnapshot(std::string& error) {
+    snapshot_.reset();
+    if (!db_) {
+        error = lastError();
+        return false;
+    }
+    return backup(db_.get(), ":memory:", &snapshot_, error);
+}
+
+bool PrefsDatabase::saveSnapshot(const std::filesystem::path& file, std::string& error) {
+    if (!snapshot_) {
+        error = "no snapshot was taken";
+        return false;
+    }
+    const bool saved = backup(snapshot_.get(), file.string(), nullptr, error);
+    snapshot_.reset();
+    return saved;
+}
+
+bool PrefsDatabase::backup(sqlite3* from, const std::string& target,
+                           std::unique_ptr<sqlite3, Closer>* keep, std::string& error) {
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.string().c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, Closer> target(raw);
+    const int code =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, Closer> copy(raw);
     if (code != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
         return false;
     }
-    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db_.get(), "main");
-    if (!backup) {
+    sqlite3_backup* job = sqlite3_backup_init(raw, "main", from, "main");
+    if (!job) {
         error = sqlite3_errmsg(raw);
         return false;
     }
-    const int stepped = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
+    const int stepped = sqlite3_backup_step(job, -1);
+    sqlite3_backup_finish(job);
     if (stepped != SQLITE_DONE) {
         error = sqlite3_errmsg(raw);
         return false;
     }
+    if (keep) *keep = std::move(copy);
     return true;
 }
 

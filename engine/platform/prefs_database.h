@@ -37,6 +37,12 @@ class PrefsDatabase {
     // Writes a consistent snapshot of the open store to a new database `file`.
     bool copyTo(const std::filesystem::path& file, std::string& error);
 
+    // Keeps a copy of the open store in memory (no disk writes), to be saved later as a file.
+    bool takeSnapshot(std::string& error);
+    bool hasSnapshot() const { return snapshot_ != nullptr; }
+    // Writes the snapshot to a new database `file` and lets it go.
+    bool saveSnapshot(const std::filesystem::path& file, std::string& error);
+
   private:
     struct Closer {
         void operator()(sqlite3* db) const;
@@ -58,7 +64,11 @@ class PrefsDatabase {
     bool eraseValue(const std::string& key);
     std::string lastError() const;
 
+    static bool backup(sqlite3* from, const std::string& target,
+                       std::unique_ptr<sqlite3, Closer>* keep, std::string& error);
+
     std::unique_ptr<sqlite3, Closer> db_;
+    std::unique_ptr<sqlite3, Closer> snapshot_;
     Statement begin_, commit_, rollback_, upsert_, erase_, wipe_;
 };
 

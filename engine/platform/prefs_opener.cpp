@@ -11,7 +11,7 @@ bool PrefsOpener::open() {
     const PrefsDatabase::OpenResult opened = database_.open(files_.store(), values_);
     switch (opened.status) {
         case PrefsDatabase::Status::Loaded:
-            refreshGoodCopy();
+            snapshotForGoodCopy();
             return true;
         case PrefsDatabase::Status::Unavailable:
             return workInMemory(opened.detail);
@@ -60,7 +60,7 @@ bool PrefsOpener::startEmpty(const std::string& why) {
     const PrefsDatabase::OpenResult opened = database_.open(files_.store(), values_);
     if (opened.status != PrefsDatabase::Status::Loaded) return workInMemory(opened.detail);
     log_.error("preferences start empty in ", files_.store().string(), ": ", why);
-    refreshGoodCopy();
+    snapshotForGoodCopy();
     return true;
 }
 
@@ -72,11 +72,18 @@ bool PrefsOpener::workInMemory(const std::string& why) {
     return false;
 }
 
+void PrefsOpener::snapshotForGoodCopy() {
+    std::string error;
+    if (database_.takeSnapshot(error)) return;
+    log_.warn("cannot keep a copy of the preference store for the last good copy: ", error);
+}
+
 void PrefsOpener::refreshGoodCopy() {
+    if (!database_.hasSnapshot()) return;
     const fs::path draft = files_.goodCopyDraft();
     PrefsFiles::removeWithJournals(draft);  // left over by a process killed while copying
     std::string error;
-    if (database_.copyTo(draft, error) && files_.publishGoodCopyDraft(error)) return;
+    if (database_.saveSnapshot(draft, error) && files_.publishGoodCopyDraft(error)) return;
     PrefsFiles::removeWithJournals(draft);
     log_.warn("cannot refresh the last good copy ", files_.goodCopy().string(), ": ", error);
 }

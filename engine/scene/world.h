@@ -27,6 +27,7 @@ class HttpClient;
 class AudioBackend;
 class TweenManager;
 class EventSystem;
+class AdSdk;
 
 // What a world reaches beyond its own tree. Every pointer may be null in a narrow unit test
 // except log, resources and registry.
@@ -38,6 +39,7 @@ struct Services {
     Prefs* prefs = nullptr;
     HttpClient* http = nullptr;
     AudioBackend* audio = nullptr;
+    AdSdk* ads = nullptr;
 };
 
 // The scene forest, the component lifecycle and the per-frame phases of one running game.
@@ -55,6 +57,7 @@ class World {
     Prefs* prefs() const { return services_.prefs; }
     HttpClient* http() const { return services_.http; }
     AudioBackend* audio() const { return services_.audio; }
+    AdSdk* ads() const { return services_.ads; }
     Random& random() { return random_; }
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }

@@ -22,10 +22,24 @@ double frameSleep(double elapsed, int targetFrameRate) {
     return std::max(0.0, 1.0 / targetFrameRate - elapsed);
 }
 
+bool windowEventNeedsRedraw(int windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 namespace {
 
 constexpr double kMaxFrameTime = 0.25;
-constexpr double kRefreshSeconds = 1.0;
 
 // The canvas that pointer positions are measured against: the topmost one.
 Letterbox inputReference(World& world) {
@@ -105,6 +119,8 @@ class WindowLoop {
                              e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||
                              e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
             if (!pointer && isPointer) continue;
+            if (e.type == SDL_WINDOWEVENT && windowEventNeedsRedraw(e.window.event))
+                damaged_ = true;
             open = input_.handle(e, g) && open;
         }
         return open;
@@ -137,16 +153,14 @@ class WindowLoop {
         DrawOptions extras;
         extras.composition = input_.composition();
         DrawList list = buildDrawList(runtime_.world(), extras);
-        // An unchanged frame is not drawn again, so a game waiting for a tap costs little; a
-        // redraw at least every second repairs whatever the window system may have damaged.
-        Uint64 now = SDL_GetPerformanceCounter();
+        // An unchanged frame is not drawn again, so a game waiting for a tap costs little; the
+        // window events that can lose what is on screen (exposed, resized, restored) redraw it.
         std::uint64_t print = fingerprint(list);
         SDL_Point size = window_.renderer().outputSize();
         print ^= (std::uint64_t(unsigned(size.x)) << 32 | unsigned(size.y)) * 0x9e3779b97f4a7c15ull;
-        bool stale = double(now - lastPresent_) / frequency_ > kRefreshSeconds;
-        if (screenshotFile.empty() && print == lastPrint_ && !stale) return true;
+        if (screenshotFile.empty() && print == lastPrint_ && !damaged_) return true;
         lastPrint_ = print;
-        lastPresent_ = now;
+        damaged_ = false;
         window_.renderer().draw(list);
         bool ok = true;
         if (!screenshotFile.empty()) {
@@ -181,8 +195,8 @@ class WindowLoop {
     SdlInput input_;
     double frequency_;
     Uint64 last_;
-    Uint64 lastPresent_ = 0;
     std::uint64_t lastPrint_ = 0;
+    bool damaged_ = true;  // the window's contents may be lost: draw even an unchanged frame
 };
 
 }  // namespace

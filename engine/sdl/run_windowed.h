@@ -32,4 +32,7 @@ int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriv
 // Seconds to sleep after a frame that took `elapsed` to reach `targetFrameRate` (<= 0: none).
 double frameSleep(double elapsed, int targetFrameRate);
 
+// Whether an SDL window event (SDL_WINDOWEVENT_*) may have lost what the window showed.
+bool windowEventNeedsRedraw(int windowEvent);
+
 }  // namespace engine::sdl

@@ -1,13 +1,14 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/audio/lazy_audio.h"
 #include "engine/core/log.h"
+#include "engine/sdl/mixer_api.h"
 
 namespace engine::sdl {
 
@@ -23,22 +24,30 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
-
-SdlAudio::SdlAudio(Log& log, int initialChannels) : log_(log) {
-    open_ = openDevice(std::clamp(initialChannels, 1, kMaxChannels));
-}
+SdlAudio::SdlAudio(Log& log, int initialChannels)
+    : log_(log), initialChannels_(std::clamp(initialChannels, 1, kMaxChannels)) {}
 
 SdlAudio::~SdlAudio() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->HaltChannel(-1);
         chunks_.clear();
-        Mix_CloseAudio();
+        mix_->CloseAudio();
     }
-    if (mixerInitialised_) Mix_Quit();
+    if (mixerInitialised_) mix_->Quit();
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open() {
+    if (tried_) return open_;
+    tried_ = true;
+    std::string error;
+    mix_ = MixerApi::load(error);
+    if (!mix_) {
+        log_.warn("no sound mixer (", error, "); sound is off");
+        return false;
+    }
+    open_ = openDevice(initialChannels_);
+    return open_;
 }
 
 bool SdlAudio::openDevice(int initialChannels) {
@@ -48,25 +57,26 @@ bool SdlAudio::openDevice(int initialChannels) {
     }
     audioSubsystem_ = true;
     mixerInitialised_ = true;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    if ((mix_->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         log_.warn("Ogg Vorbis clips will not play: ", Mix_GetError());
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
         log_.warn("cannot open the audio device (", Mix_GetError(), "); sound is off");
         return false;
     }
-    channelVoice_.assign(std::size_t(Mix_AllocateChannels(initialChannels)), -1);
+    channelVoice_.assign(std::size_t(mix_->AllocateChannels(initialChannels)), -1);
     return true;
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
-    ChunkPtr loaded(Mix_LoadWAV(file.c_str()));
+    ChunkPtr loaded(mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1),
+                    ChunkDeleter{mix_->FreeChunk});
     if (!loaded) log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
     return chunks_.emplace(file, std::move(loaded)).first->second.get();
 }
 
 int SdlAudio::play(const std::string& file, bool loop, float volume) {
-    if (!open_) return -1;
+    if (!open()) return -1;
     Mix_Chunk* clip = chunk(file);
     if (!clip) return -1;
     int channel = freeChannel();
@@ -74,8 +84,8 @@ int SdlAudio::play(const std::string& file, bool loop, float volume) {
         log_.warn("all ", kMaxChannels, " audio channels are busy; ", file, " is not played");
         return -1;
     }
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, clip, loop ? -1 : 0) < 0) {
+    mix_->Volume(channel, mixerVolume(volume));
+    if (mix_->PlayChannelTimed(channel, clip, loop ? -1 : 0, -1) < 0) {
         log_.error("cannot play audio clip ", file, ": ", Mix_GetError());
         return -1;
     }
@@ -90,7 +100,7 @@ int SdlAudio::freeChannel() {
     // has not been taken back yet is never handed to a second voice behind our back.
     for (int channel = 0; channel < channelCount(); ++channel) {
         if (channelVoice_[std::size_t(channel)] < 0) return channel;
-        if (Mix_Playing(channel) == 0) {
+        if (mix_->Playing(channel) == 0) {
             release(channel);
             return channel;
         }
@@ -102,7 +112,7 @@ int SdlAudio::freeChannel() {
 bool SdlAudio::growChannels() {
     int wanted = std::min(kMaxChannels, std::max(1, channelCount() * 2));
     if (wanted <= channelCount()) return false;
-    int allocated = Mix_AllocateChannels(wanted);
+    int allocated = mix_->AllocateChannels(wanted);
     if (allocated <= channelCount()) return false;
     channelVoice_.resize(std::size_t(allocated), -1);
     return true;
@@ -118,34 +128,38 @@ void SdlAudio::stop(int voice) {
     auto it = voiceChannel_.find(voice);
     if (it == voiceChannel_.end()) return;
     int channel = it->second;
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     release(channel);
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
     if (auto it = voiceChannel_.find(voice); it != voiceChannel_.end())
-        Mix_Volume(it->second, mixerVolume(volume));
+        mix_->Volume(it->second, mixerVolume(volume));
 }
 
 bool SdlAudio::isPlaying(int voice) const {
     auto it = voiceChannel_.find(voice);
-    return it != voiceChannel_.end() && Mix_Playing(it->second) != 0;
+    return it != voiceChannel_.end() && mix_->Playing(it->second) != 0;
 }
 
 int SdlAudio::mixerVolumeOf(int voice) const {
     auto it = voiceChannel_.find(voice);
-    return it == voiceChannel_.end() ? -1 : Mix_Volume(it->second, -1);
+    return it == voiceChannel_.end() ? -1 : mix_->Volume(it->second, -1);
 }
 
 void SdlAudio::update(float /*dt*/) {
+    if (!open_) return;
     for (int channel = 0; channel < channelCount(); ++channel)
-        if (channelVoice_[std::size_t(channel)] >= 0 && Mix_Playing(channel) == 0) release(channel);
+        if (channelVoice_[std::size_t(channel)] >= 0 && mix_->Playing(channel) == 0)
+            release(channel);
 }
 
 std::unique_ptr<AudioBackend> makeAudio(Log& log) {
-    auto audio = std::make_unique<SdlAudio>(log);
-    if (audio->isOpen()) return audio;
-    return std::make_unique<HeadlessAudio>(log);
+    return std::make_unique<LazyAudio>([&log]() -> std::unique_ptr<AudioBackend> {
+        auto audio = std::make_unique<SdlAudio>(log);
+        if (audio->open()) return audio;
+        return std::make_unique<HeadlessAudio>(log);
+    });
 }
 
 }  // namespace engine::sdl

@@ -16,9 +16,12 @@ class Log;
 
 namespace engine::sdl {
 
+struct MixerApi;
+
 // Sound through SDL_mixer at 44.1 kHz stereo: every voice is a decoded chunk (WAV or Ogg Vorbis,
 // cached by file) on a mixer channel of its own. Channels are added when all are busy and taken
-// back once their voice has ended. When no audio device opens it says so once and stays silent.
+// back once their voice has ended. SDL_mixer is opened with the first sound played; when it or no
+// audio device opens it says so once and stays silent.
 class SdlAudio : public AudioBackend {
   public:
     explicit SdlAudio(Log& log, int initialChannels = kInitialChannels);
@@ -26,6 +29,8 @@ class SdlAudio : public AudioBackend {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the mixer and the device unless done already; false when there is no sound.
+    bool open();
     bool isOpen() const { return open_; }
 
     int play(const std::string& file, bool loop, float volume) override;
@@ -46,7 +51,8 @@ class SdlAudio : public AudioBackend {
 
   private:
     struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
+        void (*free)(Mix_Chunk*) = nullptr;
+        void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -57,6 +63,9 @@ class SdlAudio : public AudioBackend {
     void release(int channel);
 
     Log& log_;
+    int initialChannels_;
+    std::unique_ptr<MixerApi> mix_;
+    bool tried_ = false;
     bool audioSubsystem_ = false;
     bool mixerInitialised_ = false;
     bool open_ = false;
@@ -66,7 +75,8 @@ class SdlAudio : public AudioBackend {
     int nextVoice_ = 1;
 };
 
-// The SDL_mixer backend, or the silent headless one when no audio device opens.
+// The SDL_mixer backend, opened by the first sound; the silent headless one from then on when
+// no audio device opens.
 std::unique_ptr<AudioBackend> makeAudio(Log& log);
 
 }  // namespace engine::sdl

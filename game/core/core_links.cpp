@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
 #include "game/level/event_interface.h"
@@ -52,6 +53,10 @@ void showLevelPanel(engine::World& world, const std::string& panelName, bool hid
         level->showPanel(panelName, hideLastPanel, autoDestroy);
     else
         world.log().info("no level scene manager to show ", panelName);
+}
+
+void startAdService(engine::World& world) {
+    Ads::OrvoADManager::GetInstance(world);
 }
 
 bool caseSelectionPanelExists(engine::World&) {

@@ -34,6 +34,9 @@ engine::Node* findGlobalObject(engine::World& world, const std::string& name);
 void showLevelPanel(engine::World& world, const std::string& panelName, bool hideLastPanel,
                     bool autoDestroy);
 
+// The advert service, made at program start; it starts its SDK once the player has consented.
+void startAdService(engine::World& world);
+
 // Front end and in-game UI.
 bool caseSelectionPanelExists(engine::World& world);
 void refreshHomeGold(engine::World& world);  // when the home panel exists

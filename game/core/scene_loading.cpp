@@ -2,6 +2,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 
 namespace game {
@@ -23,6 +24,7 @@ std::string sceneAfterLoading(int curLevel, int maxLevel) {
 }
 
 void toStartScene::start() {
+    startAdService(world());
     GameManager::statics(world()).cur_level = GameManager::kHomeMarker;
     world().loadScene(kLoadingScene);
 }

@@ -2,23 +2,24 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/ads/orvo_ad_manager.h"
 
 namespace game {
 
 void showInterstitialAdvert(engine::World& world) {
-    world.log().info("no ad manager: interstitial not shown");
+    Ads::OrvoADManager::GetInstance(world).ShowInterstitial();
 }
 
-bool rewardVideoReady(engine::World&) {
-    return false;
+bool rewardVideoReady(engine::World& world) {
+    return Ads::OrvoADManager::GetInstance(world).RewardVideoReady();
 }
 
-void showRewardVideo(engine::World& world, std::function<void()>) {
-    world.log().info("no ad manager: rewarded video not shown");
+void showRewardVideo(engine::World& world, std::function<void()> onReward) {
+    Ads::OrvoADManager::GetInstance(world).ShowRewardVideo(std::move(onReward));
 }
 
 void showAdvertNotReady(engine::World& world) {
-    world.log().info("no ad manager: no advert is ready");
+    Ads::OrvoADManager::GetInstance(world).ADNotReady();
 }
 
 void requestWalkthrough(engine::World& world) {

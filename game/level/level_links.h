@@ -13,8 +13,8 @@ class World;
 
 namespace game {
 
-// The advert service. Without one an interstitial is not shown, no rewarded video is ever ready,
-// and the not-ready notice is only a console line.
+// The advert service (game/ads). The reward runs at most once, when the advert network reports
+// it, possibly after the caller is gone.
 void showInterstitialAdvert(engine::World& world);
 bool rewardVideoReady(engine::World& world);
 void showRewardVideo(engine::World& world, std::function<void()> onReward);

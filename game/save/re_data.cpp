@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/ads/orvo_ad_manager.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/save/sqlite_tt.h"
@@ -43,10 +44,14 @@ void reData::clearAllData(engine::World& world) {
 }
 
 void reData::onEnable() {
-    // The banner advert shows here once the ad manager exists.
+    Ads::OrvoADManager::GetInstance(world()).ShowBanner();
     if (setUp_) return;
     setUp_ = true;
     box_.open(node(), kResetTitleId, [this](engine::Node* go) { onTap(go); });
+}
+
+void reData::onDisable() {
+    if (Ads::OrvoADManager* ads = Ads::OrvoADManager::Instance(world())) ads->HideBanner();
 }
 
 void reData::onTap(engine::Node* go) {

@@ -11,14 +11,16 @@ namespace game {
 
 // The reset confirmation of the home screen ("Prefabs/public/reData").
 class reData : public engine::Component {
-public:
+  public:
+    // The advertising banner shows while the panel is enabled.
     void onEnable() override;
+    void onDisable() override;
 
     // Wipes the case progress: the progress keys of the preference store, then the database.
     // Gold, hint tickets and opened walkthrough pages stay.
     static void clearAllData(engine::World& world);
 
-private:
+  private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
     bool setUp_ = false;
@@ -26,10 +28,10 @@ private:
 
 // The restart confirmation ("Prefabs/public/reStartGame"): a reset, then case 1.
 class restartPanel : public engine::Component {
-public:
+  public:
     void onEnable() override;
 
-private:
+  private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
     bool setUp_ = false;

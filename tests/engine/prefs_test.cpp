@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -190,6 +192,30 @@ TEST_F(PrefsStore, ClosingSavesWritesNotYetCommitted) {
     prefs->setInt("gold", 9);
     prefs = reopen();
     EXPECT_EQ(prefs->getInt("gold"), 9);
+}
+
+// The last good copy costs fsyncs: none at the open, one copy some frames into a run that changed
+// the store (or at its close), none for a run that changed nothing.
+TEST_F(PrefsStore, TheLastGoodCopyIsWrittenAfterTheFirstChangeNotAtTheOpen) {
+    const auto goodCopy = folder.path() / "prefs.good.db";
+    EXPECT_FALSE(std::filesystem::exists(goodCopy)) << "nothing written at the first open";
+    prefs->setInt("gold", 20);
+    prefs->commit();
+    EXPECT_FALSE(std::filesystem::exists(goodCopy)) << "not in the first frames";
+    for (int frame = 0; frame < engine::Prefs::kCommitsBeforeGoodCopy; ++frame)
+        prefs->commit();
+    EXPECT_FALSE(std::filesystem::exists(goodCopy)) << "frames without a change copy nothing";
+    prefs->setInt("gold", 21);
+    prefs->commit();
+    ASSERT_TRUE(std::filesystem::exists(goodCopy));
+    const auto written = std::filesystem::last_write_time(goodCopy);
+
+    prefs = reopen();  // a run that only reads
+    prefs = reopen();
+    EXPECT_EQ(std::filesystem::last_write_time(goodCopy), written);
+    prefs->setInt("gold", 22);
+    prefs = reopen();  // closing a changed run writes the copy it kept at the open
+    EXPECT_NE(std::filesystem::last_write_time(goodCopy), written);
 }
 
 TEST_F(PrefsStore, OpeningAnotherFolderSavesTheFirstOneAndReadsTheOther) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/audio/lazy_audio.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -63,7 +64,7 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, WavAndOggPlayToTheirEnd) {
     SdlAudio audio(log);
-    ASSERT_TRUE(audio.isOpen()) << (log.records().empty() ? "" : log.records().back().text);
+    ASSERT_TRUE(audio.open()) << (log.records().empty() ? "" : log.records().back().text);
     for (const char* file : {"beep.wav", "stereo.wav", "chime.ogg"}) {
         int voice = audio.play(clip(file), false, 1);
         ASSERT_GE(voice, 0) << file << ": "
@@ -79,7 +80,7 @@ TEST_F(SdlAudioTest, WavAndOggPlayToTheirEnd) {
 
 TEST_F(SdlAudioTest, ChannelsGrowWithOverlappingVoicesAndAreReused) {
     SdlAudio audio(log, 2);
-    ASSERT_TRUE(audio.isOpen());
+    ASSERT_TRUE(audio.open());
     ASSERT_EQ(audio.channelCount(), 2);
     std::vector<int> voices;
     for (int i = 0; i < 5; ++i)
@@ -101,7 +102,7 @@ TEST_F(SdlAudioTest, ChannelsGrowWithOverlappingVoicesAndAreReused) {
 
 TEST_F(SdlAudioTest, LoopStopAndVolume) {
     SdlAudio audio(log);
-    ASSERT_TRUE(audio.isOpen());
+    ASSERT_TRUE(audio.open());
     int loop = audio.play(clip("beep.wav"), true, 0.5f);
     int once = audio.play(clip("beep.wav"), false, 1);
     EXPECT_EQ(audio.mixerVolumeOf(loop), 64);
@@ -121,7 +122,7 @@ TEST_F(SdlAudioTest, LoopStopAndVolume) {
 
 TEST_F(SdlAudioTest, UndecodableClipIsReportedOnce) {
     SdlAudio audio(log);
-    ASSERT_TRUE(audio.isOpen());
+    ASSERT_TRUE(audio.open());
     EXPECT_EQ(audio.play(clip("broken.wav"), false, 1), -1);
     EXPECT_EQ(audio.play(clip("broken.wav"), false, 1), -1);
     EXPECT_EQ(log.count("cannot decode audio clip"), 1u);
@@ -134,7 +135,8 @@ TEST(SdlAudioWithoutDevice, IsSilentAndFallsBackToTheClock) {
     log.setEcho(false);
     {
         SdlAudio audio(log);
-        EXPECT_FALSE(audio.isOpen());
+        EXPECT_FALSE(audio.open());
+        EXPECT_FALSE(audio.open());
         EXPECT_EQ(log.records().size(), 1u) << "one diagnostic";
         EXPECT_TRUE(log.contains("sound is off"));
         int voice = audio.play(clip("beep.wav"), false, 1);
@@ -143,7 +145,7 @@ TEST(SdlAudioWithoutDevice, IsSilentAndFallsBackToTheClock) {
         audio.update(0.1f);
     }
     auto fallback = engine::sdl::makeAudio(log);
-    EXPECT_NE(dynamic_cast<engine::HeadlessAudio*>(fallback.get()), nullptr);
+    EXPECT_GE(fallback->play(clip("beep.wav"), false, 1), 0) << "the silent clock plays it";
 }
 
 TEST(SdlAudioFactory, GivesTheMixerWhenADeviceOpens) {
@@ -151,7 +153,13 @@ TEST(SdlAudioFactory, GivesTheMixerWhenADeviceOpens) {
     engine::Log log;
     log.setEcho(false);
     auto audio = engine::sdl::makeAudio(log);
-    EXPECT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
+    auto* lazy = dynamic_cast<engine::LazyAudio*>(audio.get());
+    ASSERT_NE(lazy, nullptr);
+    audio->update(0.1f);
+    EXPECT_FALSE(lazy->started()) << "nothing is opened before the first sound";
+    int voice = audio->play(clip("beep.wav"), false, 1);
+    EXPECT_TRUE(lazy->started());
+    EXPECT_TRUE(audio->isPlaying(voice));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using game::GameManager;
 using level_test::LevelGame;
 using Names = std::vector<std::string>;
 
-constexpr const char* kNoInterstitial = "no ad manager: interstitial not shown";
+// The level asks the ad manager, which has started no adverts here.
+constexpr const char* kNoInterstitial = "interstitial not ready";
 
 TEST(LevelEntry, ShowsTheSavedScenePanelAndThePanelThatWasOnTop) {
     struct Case {

@@ -419,8 +419,7 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
         const char* button;
         const char* panel;
     };
-    for (const Case& c : {Case{"mask/root/Button_Gold", "Prefabs/public/ADPanel"},
-                          Case{"mask/root2/Button_voice", "Prefabs/public/voicePanel"},
+    for (const Case& c : {Case{"mask/root2/Button_voice", "Prefabs/public/voicePanel"},
                           Case{"mask/root2/chenjiu", "Prefabs/public/CJPanel"},
                           Case{"Button_WheelSurf", "Prefabs/public/WhellSurfPanel"}}) {
         SCOPED_TRACE(c.button);
@@ -430,9 +429,13 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
         // The panels come in later parts: a missing template is a diagnostic and no panel.
         EXPECT_TRUE(g.game.log().contains(c.panel));
     }
+    // The gold-for-video offer opens in the in-game UI.
     g.ui().showTime = 5;
     ASSERT_TRUE(g.game.tap(at("mask/root/Button_Gold")).ok);
     EXPECT_EQ(g.ui().showTime, 0);
+    engine::Node* offer = node("PanelManager");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->find("root/lookVedioBtn"), nullptr);
 }
 
 TEST_F(InGameUi, TheSettingsButtonOpensTheSettingsPanel) {
