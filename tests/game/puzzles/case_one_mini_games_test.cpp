@@ -316,3 +316,42 @@ TEST(ItemSpotRestart, APlacedItemIsThereAgainAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// These games keep taking taps once solved: reaching the answer again gives nothing twice.
+class RecurringWins : public PuzzleTest {};
+
+TEST_F(RecurringWins, AWinningStateReachedAgainCompletesOnce) {
+    struct Case {
+        const char* game;
+        const char* container;
+        std::vector<const char*> taps;  // below the container; solved twice over
+    };
+    const Case cases[] = {
+        {"segments", "fuse", {"btn3", "btn4", "btn2", "btn1", "btn1"}},
+        {"gauges",
+         "machine",
+         {"btn1", "btn2", "btn1", "btn2", "btn3", "reStart", "btn1", "btn2", "btn1", "btn2",
+          "btn3"}},
+        {"sliders",
+         "mixer",
+         {"change_btn", "change_btn", "change_btn", "change_btn", "change_btn", "change_btn", "s1",
+          "lift_btn", "lift_btn", "s2", "lift_btn", "s3", "lift_btn", "right_btn", "lift_btn"}},
+    };
+    for (const Case& c : cases) {
+        show(c.game);
+        std::string container = std::string(c.game) + "/" + c.container;
+        auto completions = countCompletions(container);
+        for (const char* t : c.taps)
+            tap(container + "/" + t);
+        EXPECT_EQ(*completions, 1) << c.game;
+    }
+    show("stove");
+    auto completions = countCompletions("stove/stove");
+    for (int i = 0; i < 21; ++i)  // step 9, round, and step 9 again
+        tap("stove/stove/1");
+    EXPECT_EQ(*completions, 1) << "stove";
+}
+
+}  // namespace
