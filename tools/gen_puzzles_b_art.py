@@ -57,6 +57,9 @@ def room26():
     walls(c)
     c.rect(-450, -120, 240, 170, WOOD, WOOD_DARK, 5)            # btn_1 table with the block box
     c.rect(-450, -60, 150, 40, WOOD_LIGHT, WOOD_DARK, 3)
+    c.rect(-250, -250, 160, 100, WOOD_LIGHT, WOOD_DARK, 4)        # btn_6 second block box
+    for i in range(3):
+        c.rect(-290 + i * 40, -250, 32, 32, (190, 120, 70), INK, 2)
     c.rect(-130, 40, 170, 200, STEEL, STEEL_DARK, 6)              # btn_2 wall safe
     c.ellipse(-130, 40, 80, 80, STEEL_DARK)
     c.rect(100, -110, 200, 200, WOOD_DARK, INK, 4)                # btn_3 knob cabinet
