@@ -314,7 +314,7 @@ def clue_gauges():
         x = -70 + i * 70
         c.rect(x, -20, 44, 140, (200, 190, 170), INK, 2)
         c.rect(x, -90 + v * 23 / 2 + 1, 40, v * 23, GREEN)
-        digits(c, x, 72, "●" * 0 + str(i + 1), 20)
+        digits(c, x, 72, str(i + 1), 20)
     return c
 
 
@@ -395,21 +395,21 @@ def clue_windows():
     return c
 
 
-# Ball rings: centres (-150, 30) and (150, 30), radius 130; left place k at (4 - k) x 60 degrees,
+# Ball rings: centres (-170, 30) and (170, 30), radius 130; left place k at (4 - k) x 60 degrees,
 # right place 7 + i at 180 + i x 60 degrees, so places 4 and 7 meet in the middle.
 
 def ring_place(k):
     if k <= 6:
         a = math.radians((4 - k) * 60)
-        return -150 + 130 * math.cos(a), 30 + 130 * math.sin(a)
+        return -170 + 130 * math.cos(a), 30 + 130 * math.sin(a)
     a = math.radians(180 + (k - 7) * 60)
-    return 150 + 130 * math.cos(a), 30 + 130 * math.sin(a)
+    return 170 + 130 * math.cos(a), 30 + 130 * math.sin(a)
 
 
 def rings_board():
     c = Canvas(760, 460)
     c.rect(0, 0, 760, 460, WOOD_LIGHT, WOOD_DARK, 6, radius=16)
-    for cx in (-150, 150):
+    for cx in (-170, 170):
         c.ellipse(cx, 30, 260, 260, None, WOOD_DARK, 8)
     for k in range(1, 13):
         x, y = ring_place(k)

@@ -22,7 +22,6 @@ std::int32_t within(std::int32_t v) {
 
 void g1_btnClickGame::onEnable() {
     baseGuizi::onEnable();
-    if (passButton) passButton->setActive(false);
     if (!isInit) setUp();
     setValues(2, 5, 4);
 }

@@ -19,7 +19,6 @@ void colorChange::describe(engine::Fields& f) {
 
 void colorChange::onEnable() {
     baseGuizi::onEnable();
-    if (passButton) passButton->setActive(false);
     fading_ = 0;
     // Both pictures fade together and the container completes once, when the last fade ends.
     if (fade(changeImage.get())) ++fading_;
