@@ -47,6 +47,10 @@ void startTalk(engine::Node& talkPanel, int id, std::function<void()> onOver);
 void closeTalk(engine::Node& talkPanel);
 void startChoice(engine::Node& selePanel, int id, std::function<void(int option)> onChosen);
 void startTip(engine::Node& tipPanel, int id);
+// Whether a tip panel is the timed banner (the other kind is the fixed one).
+bool tipPanelIsTimed(engine::Node& tipPanel);
+// The number of walkthrough pages of a case: its rows in the walkthrough table.
+int walkthroughPageCount(engine::World& world, int level);
 void startTimedTip(engine::Node& tipPanel, int id, float showTime, std::function<void()> onEnd);
 void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction);
 

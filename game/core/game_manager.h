@@ -116,6 +116,7 @@ class GameManager : public engine::Component {
     void moGame();
 
     // Walkthrough bookkeeping.
+    void reqHelp();
     int setHelpMaxPage(int level);
     void setHaveOverPage();
     void SetbuyPageCount();

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/hints/help_panel.h"
 #include "game/interact/event_guizi_contl.h"
 #include "game/interact/guizi_contl.h"
 #include "game/level/game_scene_manager.h"
@@ -89,7 +90,7 @@ bool InteractLinks::tapEventPanelReturn(engine::Node& panel) {
 }
 
 void InteractLinks::changeCurPage(engine::World& world, int page) {
-    world.log().info("no walkthrough to mark page ", page, " done");
+    helpPanel::changeCurPage(world, page);
 }
 
 InteractLinks& interactLinks(engine::World& world) {

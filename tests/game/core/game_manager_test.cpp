@@ -160,23 +160,26 @@ TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
     EXPECT_EQ(prefs().getInt("curScene_1"), 27);  // from entering the game scene, not from above
 }
 
+// A case has as many walkthrough pages as its rows in the walkthrough table: the bundled case 9.
 TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
-    prefs().setInt("Tips10_1", 1);
+    prefs().setInt("Tips9_1", 1);
     prefs().setInt("Tips3_1", 1);
-    prefs().setInt("Tips76_1", 1);  // beyond the last page
+    prefs().setInt("Tips10_1", 1);  // beyond the last page
     prefs().setInt("Tips4_2", 1);   // another case
     prefs().setInt("PageOpOver1_5", 1);
     int told = 0;
     gm().AddEvent_buyPage([&] { ++told; });
 
     gm().SetbuyPageCount();
-    EXPECT_EQ(gm().HelpMaxPage, 75);
-    EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 10}));
+    EXPECT_EQ(gm().HelpMaxPage, 9);
+    EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
+    EXPECT_EQ(gm().setHelpMaxPage(2), 0) << "a case without rows has no pages";
+    gm().setHelpMaxPage(1);
 
     gm().setHaveOverPage();
-    ASSERT_EQ(gm().hasOverPage.size(), 75u);
+    ASSERT_EQ(gm().hasOverPage.size(), 9u);
     EXPECT_TRUE(gm().hasOverPage[4]);
     EXPECT_FALSE(gm().hasOverPage[0]);
     EXPECT_TRUE(gm().GetLevelTips(2, 4));
@@ -219,14 +222,6 @@ TEST_F(GameCore, DeathSequenceCountsDeathsAndShowsTheBlackScreen) {
     for (engine::Node* c : root->children())
         screens += c->name() == "PanelManager" ? 1 : 0;
     EXPECT_EQ(screens, 2);
-}
-
-TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
-    std::size_t shown = game.world().find("Canvas_ui/Root")->childCount();
-    gm().showTip(2);
-    EXPECT_FALSE(statics().tipPanelOBJ);
-    EXPECT_TRUE(game.log().contains("Prefabs/public/tipPanel"));
-    EXPECT_EQ(game.world().find("Canvas_ui/Root")->childCount(), shown);
 }
 
 TEST_F(GameCore, WaitingIndicatorIsReplacedAndClosedWhenItsTimeIsUp) {

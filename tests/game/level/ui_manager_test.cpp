@@ -470,7 +470,7 @@ TEST_F(InGameUi, TheHelpButtonCountsItsPressesAndHidesTheReminder) {
     ASSERT_TRUE(g.game.tap(at("Button_help")).ok);
     EXPECT_EQ(g.world().prefs()->getInt("NUM_HELP_CLICK", 0), 1);
     EXPECT_FALSE(node("Button_Tip")->activeSelf());
-    EXPECT_TRUE(g.game.log().contains("no walkthrough to open"));
+    EXPECT_TRUE(g.game.log().contains("help/helpPanel")) << "the walkthrough is asked for";
 }
 
 TEST_F(InGameUi, TheHelpReminderPopsUpOncePerScenePanel) {

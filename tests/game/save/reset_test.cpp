@@ -37,7 +37,7 @@ protected:
         p.setInt("levelUnlock7", 1);
         p.setInt("curScene_1", 12);
         p.setString("curSceneTX_1", "s12_guizi3");
-        p.setInt("PageOpOver1_75", 1);
+        p.setInt("PageOpOver1_9", 1);
         p.setInt("g1_blq_7", 1);
         p.setInt("rundom_numb", 2);
         game::SQLManager::GetInstance(world).db().AddItem("g1_key", 1, 1);
@@ -46,7 +46,7 @@ protected:
     engine::Prefs& prefs() { return *world.prefs(); }
     void expectCleared(bool caseEnteredAgain = false) {
         EXPECT_EQ(prefs().hasKey("curLevel"), caseEnteredAgain);
-        for (const char* gone : {"levelUnlock1", "curScene_1", "curSceneTX_1", "PageOpOver1_75",
+        for (const char* gone : {"levelUnlock1", "curScene_1", "curSceneTX_1", "PageOpOver1_9",
                                  "g1_blq_7", "rundom_numb"})
             EXPECT_FALSE(prefs().hasKey(gone)) << gone;
         for (const char* kept : {"goldCount", "TipsCount", "TipsPage1_3", "isPassLevel1"})

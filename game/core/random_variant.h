@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// How many variants a random-variant key chooses among: "rundom_numb" 4, "rundom_numb_1" 5;
+// 0 for any other key.
+int randomVariantCount(std::string_view key);
+
+// The saved variant of `key` as an index into its `count` variants: 0 when it is missing, and 0
+// with a diagnostic when it lies outside 0 .. count - 1 (a damaged or hand-edited store), so a
+// caller never reads past its list. A count of 0 or less leaves any non-negative value alone.
+int randomVariantIndex(engine::World& world, std::string_view key, int count);
+
+}  // namespace game
