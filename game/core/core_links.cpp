@@ -10,6 +10,7 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/data/table_readers.h"
 #include "game/data/world_tables.h"
 #include "game/hints/show_tip_panel.h"
 #include "game/hints/show_tip_panel_new.h"
@@ -128,5 +129,10 @@ int walkthroughPageCount(engine::World& world, int level) {
 }
 
 void startInAd(engine::Node&, int, std::function<void()>) {}
+
+std::string miscText(engine::World& world, int id) {
+    loadWorldTable(world, TableId::OtherInfo);
+    return otherInfo::getInfo(world, id);
+}
 
 }  // namespace game

@@ -54,4 +54,7 @@ int walkthroughPageCount(engine::World& world, int level);
 void startTimedTip(engine::Node& tipPanel, int id, float showTime, std::function<void()> onEnd);
 void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction);
 
+// Data tables.
+std::string miscText(engine::World& world, int id);  // an OtherInfo text, loading the table first
+
 }  // namespace game

@@ -102,7 +102,7 @@ void GameManager::SetbuyPageCount() {
     buyPageCount.clear();
     for (int p = 1; p <= HelpMaxPage; ++p)
         if (prefs().getInt(pageOpenKey(level, p), 0) == 1) buyPageCount.push_back(p);
-    log().info("已经买的页数为---", buyPageCount.size());
+    log().debug("已经买的页数为---", buyPageCount.size());
     buyPageCountChange.emit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_prefs.h"
 
 namespace game {
@@ -15,7 +16,9 @@ int randomVariantCount(std::string_view key) {
 }
 
 int randomVariantIndex(engine::World& world, std::string_view key, int count) {
-    int value = gamePrefs(world).getInt(std::string(key), 0);
+    std::string name(key);
+    int value = randomVariantCount(key) > 0 ? GameManager::randomVariant(world, name)
+                                            : gamePrefs(world).getInt(name, 0);
     bool inRange = value >= 0 && (count <= 0 || value < count);
     if (inRange) return value;
     world.log().warn("random variant ", key, " = ", value, " is not one of its ", count,

@@ -165,6 +165,15 @@ void gameSceneManager::useItem(const std::string& name, bool voide) {
         log().warn("请初始化uiManager！", name);
 }
 
+void gameSceneManager::showItemUsed(const std::string& name, bool gone, bool voide) {
+    if (voide) playSoundEffect(world(), "music/useItem");
+    seleOBJ.reset();
+    if (uiManager* ui = bar(world()))
+        ui->showItemUsed(name, gone);
+    else
+        log().warn("请初始化uiManager！", name);
+}
+
 void gameSceneManager::ClearselectItem(engine::Node* go) {
     if (uiManager* ui = bar(world())) ui->clearSeleObj(go);
     seleOBJ.reset();

@@ -5,6 +5,7 @@
 #include "engine/platform/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -74,6 +75,36 @@ TEST_F(GameCore, RandomVariantsAreDrawnOnceAndKeptWhenStored) {
         EXPECT_GE(second, 0);
         EXPECT_LE(second, 4);
     }
+}
+
+// A progress reset deletes the variants; the first read after it draws one, and that one stays
+// through a restart, so a clue already seen keeps matching its puzzle.
+TEST_F(GameCore, AVariantMissingAfterAResetIsDrawnAtItsFirstReadAndKept) {
+    test_support::TempFolder data;
+    auto options = core_test::bundled();
+    options.dataDir = data.str();
+    int drawn = -1;
+    {
+        test_support::TestGame first{options};
+        core_test::keepSwitchLocal(first.world());
+        GameManager::GetInstance(first.world());
+        first.frames(1);
+        auto& p = first.runtime().prefs();
+        p.deleteKey("rundom_numb_1");
+        drawn = GameManager::randomVariant(first.world(), "rundom_numb_1");
+        EXPECT_EQ(p.getInt("rundom_numb_1", -1), drawn);
+        EXPECT_EQ(GameManager::randomVariant(first.world(), "rundom_numb_1"), drawn);
+        EXPECT_EQ(GameManager::randomVariant(first.world(), "no_such_variant"), 0);
+        first.frames(1);
+    }
+    EXPECT_GE(drawn, 0);
+    EXPECT_LE(drawn, 4);
+    options.seed = 99;
+    test_support::TestGame again{options};
+    core_test::keepSwitchLocal(again.world());
+    GameManager::GetInstance(again.world());
+    again.frames(1);
+    EXPECT_EQ(GameManager::randomVariant(again.world(), "rundom_numb_1"), drawn);
 }
 
 TEST_F(GameCore, GoldChangesAreStoredAndToldToListenersInOrder) {
@@ -174,7 +205,13 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     EXPECT_EQ(gm().HelpMaxPage, 9);
     EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
+    // The count is a developer's line: below what a player's console shows.
+    EXPECT_FALSE(game.log().contains("已经买的页数为---"));
+    game.log().setMinimumLevel(engine::LogLevel::Debug);
+    gm().SetbuyPageCount();
+    ASSERT_FALSE(game.log().records().empty());
+    EXPECT_EQ(game.log().records().back().text, "已经买的页数为---2");
+    EXPECT_EQ(game.log().records().back().level, engine::LogLevel::Debug);
     EXPECT_EQ(gm().setHelpMaxPage(2), 0) << "a case without rows has no pages";
     gm().setHelpMaxPage(1);
 

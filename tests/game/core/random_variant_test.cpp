@@ -15,7 +15,7 @@ TEST(RandomVariant, ASavedValueOutsideItsVariantsReadsAsTheFirst) {
         bool diagnostic;
     };
     const Case cases[] = {
-        {"rundom_numb", -2, 0, false}, {"rundom_numb", 0, 0, false},
+        {"some_key", -2, 0, false},    {"rundom_numb", 0, 0, false},
         {"rundom_numb", 3, 3, false},  {"rundom_numb", 4, 0, true},
         {"rundom_numb", -1, 0, true},  {"rundom_numb_1", 4, 4, false},
         {"rundom_numb_1", 5, 0, true}, {"rundom_numb_1", 9999, 0, true},
@@ -27,6 +27,20 @@ TEST(RandomVariant, ASavedValueOutsideItsVariantsReadsAsTheFirst) {
         EXPECT_EQ(game::randomVariantIndex(g.world(), c.key, game::randomVariantCount(c.key)),
                   c.index);
         EXPECT_EQ(g.log().contains("random variant"), c.diagnostic);
+    }
+}
+
+TEST(RandomVariant, AMissingVariantIsDrawnAtItsFirstReadAndKept) {
+    for (const char* key : {"rundom_numb", "rundom_numb_1"}) {
+        SCOPED_TRACE(key);
+        test_support::TestGame g;
+        int count = game::randomVariantCount(key);
+        int drawn = game::randomVariantIndex(g.world(), key, count);
+        EXPECT_GE(drawn, 0);
+        EXPECT_LT(drawn, count);
+        EXPECT_EQ(game::gamePrefs(g.world()).getInt(key, -1), drawn);
+        EXPECT_EQ(game::randomVariantIndex(g.world(), key, count), drawn);
+        EXPECT_FALSE(g.log().contains("random variant"));
     }
 }
 
