@@ -23,6 +23,9 @@ void colorChange::onEnable() {
     // Both pictures fade together and the container completes once, when the last fade ends.
     if (fade(changeImage.get())) ++fading_;
     if (fade(spr.get())) ++fading_;
+    // What the completion saves belongs to the frame that showed the fade (the tap that opened
+    // it); the fade's end only shows it.
+    if (fading_ > 0) earnCompletion();
 }
 
 bool colorChange::fade(engine::Node* picture) {

@@ -6,7 +6,7 @@
 namespace game {
 
 // Each time it is shown, fades `changeImage` and `spr` from `startValue` to `EndValue` over
-// `time` seconds and completes its container when the fades have ended.
+// `time` seconds; its completion is saved at once and shown when the fades have ended.
 class colorChange : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;

@@ -112,11 +112,14 @@ TEST_F(KeyedLampsAndFades, AKeyWithoutALampIsIgnoredWithADiagnostic) {
         EXPECT_FALSE(shown("lamps_keyed/windows/dianLiangRoot/" + std::to_string(n)));
 }
 
-TEST_F(KeyedLampsAndFades, AFadeOfTwoPicturesCompletesOnceWhenItEnds) {
+TEST_F(KeyedLampsAndFades, AFadeOfTwoPicturesIsSavedWhenShownAndCompletesOnceWhenItEnds) {
     engine::Node* glow = show("fade")->find("glow");
     int completions = 0;
     glow->get<game::baseGuizi>()->OverEvent.add([&completions] { ++completions; });
+    auto* container = glow->get<game::baseGuizi>();
+    container->CallOverMethodString = "1,4,7";
     glow->setActive(true);
+    EXPECT_EQ(db().GetOverGuiZi(1, 4, 7), 1);  // saved when shown, before the fade
     EXPECT_FLOAT_EQ(glow->find("picture")->get<engine::Image>()->color.a, 0.2f);
     game.wait(0.3f);
     EXPECT_EQ(completions, 0);
