@@ -39,6 +39,10 @@ void click_by_one_by_g1_czs::setUp() {
     item = node().findChild("item");
     reStart = node().findChild("reStart");
     minigame::onTap(reStart.get(), [this](engine::Node* go) { reStartClick(go); });
+    if (minigame::solvedEarlier(*this)) {
+        isOver = true;
+        markCompletedEarlier();
+    }
 }
 
 void click_by_one_by_g1_czs::Click1(engine::Node* go) {

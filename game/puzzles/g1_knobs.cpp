@@ -38,6 +38,10 @@ void click_by_one_by_r_g1::setUp() {
     }
     rstartBtn = node().findChild("rstartBtn");
     minigame::onTap(rstartBtn.get(), [this](engine::Node* go) { restartClick(go); });
+    if (minigame::solvedEarlier(*this)) {
+        isOver = true;
+        markCompletedEarlier();
+    }
 }
 
 void click_by_one_by_r_g1::Click1(engine::Node* go) {

@@ -4,8 +4,10 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "game/interact/base_guizi.h"
 #include "game/interact/guizi_text.h"
 #include "game/level/new_event_interface.h"
+#include "game/save/sql_facade.h"
 
 namespace game::minigame {
 
@@ -39,6 +41,12 @@ void showFirst(engine::Node* root, int count) {
 
 void hideChildren(engine::Node* root) {
     showFirst(root, 0);
+}
+
+bool solvedEarlier(baseGuizi& puzzle) {
+    if (puzzle.CallOverMethodString.empty()) return false;
+    auto goal = readSubGoal(puzzle.CallOverMethodString);
+    return goal && puzzle.db().GetOverGuiZi(goal->level, goal->scene, goal->index) == 1;
 }
 
 void passTapsThrough(engine::Node* root) {

@@ -11,6 +11,10 @@ class Node;
 class World;
 }  // namespace engine
 
+namespace game {
+class baseGuizi;
+}
+
 namespace game::minigame {
 
 // The number a key's object is named by ("7"); none for any other name.
@@ -29,6 +33,10 @@ void showFirst(engine::Node* root, int count);
 
 // Hides every child of `root`.
 void hideChildren(engine::Node* root);
+
+// Whether the sub-goal the puzzle marks when solved (its CallOverMethodString) is saved as done:
+// a puzzle that stays on show once solved is then solved already when rebuilt after a restart.
+bool solvedEarlier(baseGuizi& puzzle);
 
 // Lit and unlit pictures only show a state: taps on them belong to the key beneath.
 void passTapsThrough(engine::Node* root);

@@ -355,3 +355,38 @@ TEST_F(RecurringWins, AWinningStateReachedAgainCompletesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dial or a knob lock stays on show once solved; after a restart it is still solved. The
+// fixtures mark sub-goal 9 of scene 4 when solved.
+TEST(SolvedLocksRestart, ADialOrKnobLockSolvedBeforeARestartTakesNoMoreEntries) {
+    struct Case {
+        const char* game;
+        const char* container;
+        std::vector<const char*> solution;
+    };
+    const Case cases[] = {{"dial_saved", "dial", {"keys/3", "keys/1", "keys/4"}},
+                          {"knobs_saved", "lock", {"btn/2", "keys/5", "btn/1", "btn/3"}}};
+    for (const Case& c : cases) {
+        test_support::TempFolder dir;
+        const std::string container = std::string(c.game) + "/" + c.container;
+        {
+            PuzzleSession first(dir.path().string());
+            game::gamePrefs(first.world()).setInt("rundom_numb", 2);
+            first.show(c.game);
+            for (const char* t : c.solution)
+                first.tap(container + "/" + t);
+            EXPECT_EQ(first.db().GetOverGuiZi(1, 4, 9), 1) << c.game;
+            first.game.frames(1);
+        }
+        PuzzleSession restarted(dir.path().string());
+        restarted.show(c.game);
+        auto completions = restarted.countCompletions(container);
+        for (const char* t : c.solution)
+            restarted.tap(container + "/" + t);
+        EXPECT_EQ(*completions, 0) << c.game;
+    }
+}
+
+}  // namespace
