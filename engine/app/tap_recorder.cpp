@@ -78,6 +78,12 @@ void TapRecorder::onRaw(EventSystem::Raw kind, Vec2 p, int id) {
         Node* hit = events.hitTest(at);
         return hit ? events.handlerFor(hit, k) : nullptr;
     };
+    if (kind == EventSystem::Raw::Back) {
+        writeWaitUntil(now);
+        writeLine("back");
+        last_ = now + world_.time().unscaledDeltaTime;
+        return;
+    }
     if (kind == EventSystem::Raw::Down) {
         Press& press = presses_[id] = {p, tapStep(world_, p), now, {}, false, 0};
         press.clickHandler = handlerAt(p, PointerKind::Click);

@@ -16,7 +16,7 @@ class World;
 // `--script` replays them. A tap is named by the node a script would tap for the same effect
 // (the same hit testing and checks as a script's `tap PATH`), and by its canvas point only where
 // no path reaches it. A press that ends in no click (released elsewhere, or dragged) is noted in
-// a comment, not replayed.
+// a comment, not replayed. The back button is a `back` step.
 class TapRecorder {
   public:
     // Hooks into the world's raw pointer input; `out` must outlive the recorder.

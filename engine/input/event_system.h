@@ -25,12 +25,20 @@ class EventSystem {
     void pointerUp(Vec2 p, int id = 0, bool touch = false);
 
     // Raw input from a backend, delivered at the start of the next frame.
-    enum class Raw { Down, Move, Up };
+    enum class Raw { Down, Move, Up, Back };
     void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
+    void queueBack() { queue(Raw::Back, {}); }
     void dispatchQueued();
     // Sees each queued event just before it is dispatched, with the tree as the person saw it.
     using RawObserver = std::function<void(Raw kind, Vec2 p, int id)>;
     void observeRaw(RawObserver observer) { rawObserver_ = std::move(observer); }
+
+    // The back button (Esc, a phone's back key): the handlers are asked in the order they were
+    // added until one takes the press, so one press is one step. Returns whether one took it.
+    using BackHandler = std::function<bool()>;
+    int addBackHandler(BackHandler handler);
+    void removeBackHandler(int id);
+    bool back();
 
     // Where the last pointer event happened, in canvas units.
     Vec2 pointerPosition() const { return pointerPosition_; }
@@ -58,6 +66,7 @@ class EventSystem {
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;
+        bool touch = false;
     };
     struct QueuedInput {
         Raw kind;
@@ -72,6 +81,8 @@ class EventSystem {
     std::map<int, NodeRef> hover_;
     std::vector<QueuedInput> queued_;
     RawObserver rawObserver_;
+    std::vector<std::pair<int, BackHandler>> backHandlers_;
+    int nextBackHandler_ = 1;
     NodeRef selected_;
     Vec2 pointerPosition_;
 };
