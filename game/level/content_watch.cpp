@@ -34,8 +34,15 @@ bool ContentWatch::poll() {
     for (const auto& file : changed)
         log.info("content changed: ", file);
     world_.resources().reload();
-    // The lint's diagnostics reach the console as it finds them.
+    // What the lint found by building reaches the console as it builds; the rest is logged here.
+    std::size_t before = log.records().size();
     engine::LintReport lint = engine::lintContent(world_);
+    for (const auto& problem : lint.problems) {
+        bool logged = false;
+        for (std::size_t i = before; i < log.records().size() && !logged; ++i)
+            logged = log.records()[i].text == problem;
+        if (!logged) log.warn("lint: ", problem);
+    }
     if (lint.problems.empty())
         log.info("lint: ", lint.files, " files, no problems");
     else
