@@ -191,18 +191,18 @@ TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
     EXPECT_EQ(prefs().getInt("curScene_1"), 27);  // from entering the game scene, not from above
 }
 
-// A case has as many walkthrough pages as its rows in the walkthrough table: the bundled case 9.
+// A case has as many walkthrough pages as its rows in the walkthrough table: the bundled case 30.
 TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     prefs().setInt("Tips9_1", 1);
     prefs().setInt("Tips3_1", 1);
-    prefs().setInt("Tips10_1", 1);  // beyond the last page
+    prefs().setInt("Tips31_1", 1);  // beyond the last page
     prefs().setInt("Tips4_2", 1);   // another case
     prefs().setInt("PageOpOver1_5", 1);
     int told = 0;
     gm().AddEvent_buyPage([&] { ++told; });
 
     gm().SetbuyPageCount();
-    EXPECT_EQ(gm().HelpMaxPage, 9);
+    EXPECT_EQ(gm().HelpMaxPage, 30);
     EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
     // The count is a developer's line: below what a player's console shows.
