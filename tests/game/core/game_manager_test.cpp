@@ -216,7 +216,7 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     gm().setHelpMaxPage(1);
 
     gm().setHaveOverPage();
-    ASSERT_EQ(gm().hasOverPage.size(), 9u);
+    ASSERT_EQ(gm().hasOverPage.size(), 30u);
     EXPECT_TRUE(gm().hasOverPage[4]);
     EXPECT_FALSE(gm().hasOverPage[0]);
     EXPECT_TRUE(gm().GetLevelTips(2, 4));
