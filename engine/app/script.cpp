@@ -48,10 +48,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",  "type",
-                              "print",          "pace",          "quit",         "include",
-                              "ads"};
+const char* const kVerbs[] = {
+    "wait", "tap",   "tap-if-shown", "screenshot", "expect-visible", "expect-hidden", "expect-text",
+    "type", "print", "pace",         "quit",       "include",        "ads",           "back"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -116,7 +115,11 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
             step.arg = step.arg.substr(0, p);
         }
-        bool needsArg = step.verb != "quit";
+        bool needsArg = step.verb != "quit" && step.verb != "back";
+        if (step.verb == "back" && !step.arg.empty()) {
+            error = "line " + std::to_string(line) + ": 'back' takes nothing after it";
+            return std::nullopt;
+        }
         if (needsArg && step.arg.empty()) {
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
             return std::nullopt;
@@ -165,6 +168,13 @@ void ScriptRunner::tapAt(Vec2 p) {
     runtime_.world().events().pointerDown(p, 0, true);
     step();
     runtime_.world().events().pointerUp(p, 0, true);
+    step();
+}
+
+void ScriptRunner::back() {
+    // One press of the back key, delivered with the next frame's input like a real one.
+    runtime_.world().events().queueBack();
+    step();
     step();
 }
 
@@ -240,6 +250,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();
         if (!sim || !sim->command(s.arg, error)) return fail(error);
+    } else if (s.verb == "back") {
+        back();
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {

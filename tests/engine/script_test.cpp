@@ -28,6 +28,7 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
         {"expect-text a/b Hello there\n", ""},
         {"type a/b\n", "line 1: 'type' needs a field and a text"},
         {"type a/b 1408\n", ""},
+        {"back\nback twice\n", "line 2: 'back' takes nothing after it"},
     };
     for (const auto& c : cases) {
         std::string error;
