@@ -10,6 +10,9 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/frontend/home_panel.h"
+#include "game/frontend/level_panel.h"
+#include "game/frontend/sele_level_panel.h"
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
@@ -59,11 +62,17 @@ void startAdService(engine::World& world) {
     Ads::OrvoADManager::GetInstance(world);
 }
 
-bool caseSelectionPanelExists(engine::World&) {
-    return false;
+bool caseSelectionPanelExists(engine::World& world) {
+    return seleLevelPanel::instance(world) != nullptr || LevelPanel::instance(world) != nullptr;
 }
 
-void refreshHomeGold(engine::World&) {}
+void refreshHomeGold(engine::World& world) {
+    if (homePanel* home = homePanel::instance(world)) home->upDataGold();
+}
+
+void showHomeScreen(engine::World& world) {
+    if (homePanel* home = homePanel::instance(world)) home->show();
+}
 
 void showGoldPopup(engine::World& world) {
     if (uiManager* ui = uiManager::instance(world)) ui->ShowGetGold();
