@@ -16,6 +16,8 @@
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
+#include "game/story/read_message_panel.h"
+#include "game/story/read_sele_info_panel.h"
 
 namespace game {
 
@@ -78,11 +80,33 @@ void showGoldPopup(engine::World& world) {
     if (uiManager* ui = uiManager::instance(world)) ui->ShowGetGold();
 }
 
-void startTalk(engine::Node&, int, std::function<void()>) {}
+void startTalk(engine::Node& talkPanel, int id, std::function<void()> onOver) {
+    if (auto* panel = talkPanel.get<readMessagePanel>()) {
+        panel->showTalk(id, std::move(onOver));
+        return;
+    }
+    talkPanel.world().log().warn(talkPanel.path(), " has no readMessagePanel: dialogue ", id,
+                                 " skipped");
+    talkPanel.world().destroy(&talkPanel);
+    if (onOver) onOver();
+}
 
-void closeTalk(engine::Node&) {}
+void closeTalk(engine::Node& talkPanel) {
+    if (auto* panel = talkPanel.get<readMessagePanel>())
+        panel->close();
+    else
+        talkPanel.world().destroy(&talkPanel);
+}
 
-void startChoice(engine::Node&, int, std::function<void(int)>) {}
+void startChoice(engine::Node& selePanel, int id, std::function<void(int)> onChosen) {
+    if (auto* panel = selePanel.get<readSeleInfoPanel>()) {
+        panel->showTalk(id, std::move(onChosen));
+        return;
+    }
+    selePanel.world().log().warn(selePanel.path(), " has no readSeleInfoPanel: question ", id,
+                                 " not asked");
+    selePanel.world().destroy(&selePanel);
+}
 
 void startTip(engine::Node&, int) {}
 

@@ -35,12 +35,16 @@ void GameManager::showTalk(int id, std::function<void()> CB, const std::string& 
         return;
     }
     auto& s = statics(world());
-    if (s.talkPanelOBJ) {
-        closeTalk(*s.talkPanelOBJ);
-        s.talkPanelOBJ.reset();
-    }
+    // Forgotten before it closes: its callback may start the next dialogue.
+    engine::NodeRef open = std::move(s.talkPanelOBJ);
+    s.talkPanelOBJ.reset();
+    if (open) closeTalk(*open);
     engine::Node* panel = loadUnder("Prefabs/public/talkPanel", root);
-    if (!panel) return;
+    if (!panel) {
+        // No dialogue to wait for: whoever asked goes on as if it had ended.
+        if (CB) CB();
+        return;
+    }
     s.talkPanelOBJ = panel;
     startTalk(*panel, id, std::move(CB));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/ads/orvo_ad_manager.h"
+#include "game/story/text_labels.h"
 
 namespace game {
 
@@ -27,7 +28,10 @@ void requestWalkthrough(engine::World& world) {
 }
 
 void showItemCaption(engine::World& world, const std::string& itemName) {
-    world.log().debug("no caption display for ", itemName);
+    if (ShowText* caption = ShowText::instance(world))
+        caption->showText(itemName);
+    else
+        world.log().debug("no caption display for ", itemName);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
+#include "game/save/choice_flags.h"
 #include "game/save/sqlite_tt.h"
 
 namespace game {
@@ -34,6 +35,8 @@ void reData::clearAllData(engine::World& world) {
     for (int i = 1; i <= 7; ++i)
         p.deleteKey("g1_blq_" + std::to_string(i));
     gm.deleAllEvent();
+    // A new game must not show the answers of the last one.
+    deleteChoiceFlags(world);
     SqlFacade& db = SQLManager::GetInstance(world).db();
     for (int c = 1; c <= maxLevel; ++c)
         db.DeleAll();

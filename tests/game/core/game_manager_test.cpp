@@ -222,18 +222,11 @@ TEST_F(GameCore, DeathSequenceCountsDeathsAndShowsTheBlackScreen) {
 }
 
 TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
-    std::size_t shown = game.world().find("Canvas_scene/PanelRoot")->childCount();
-    bool called = false;
-    gm().showTalk(
-        3, [&] { called = true; }, "Canvas_scene/PanelRoot");
-    gm().showSele(1, [&](int) { called = true; });
+    std::size_t shown = game.world().find("Canvas_ui/Root")->childCount();
     gm().showTip(2);
-    EXPECT_FALSE(called);
-    EXPECT_FALSE(statics().talkPanelOBJ);
-    EXPECT_FALSE(statics().SelePanelOBJ);
     EXPECT_FALSE(statics().tipPanelOBJ);
-    EXPECT_TRUE(game.log().contains("Prefabs/public/talkPanel"));
-    EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), shown);
+    EXPECT_TRUE(game.log().contains("Prefabs/public/tipPanel"));
+    EXPECT_EQ(game.world().find("Canvas_ui/Root")->childCount(), shown);
 }
 
 TEST_F(GameCore, WaitingIndicatorIsReplacedAndClosedWhenItsTimeIsUp) {

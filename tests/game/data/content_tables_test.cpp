@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/data/game_tables.h"
+#include "game/story/talk_line.h"
 
 namespace {
 
@@ -37,6 +38,32 @@ TEST(ContentTables, FixedTextsExistInEveryLanguage) {
             EXPECT_NE(tables.tips().getInfo(id), "") << id;
     }
     EXPECT_TRUE(log.records().empty()) << log.records().front().text;
+}
+
+// The story's texts: speaker labels and headings the game fixes, and every dialogue and question
+// the case plays, in every language and well formed.
+TEST(ContentTables, StoryTextsExistInEveryLanguage) {
+    engine::Log log;
+    log.setEcho(false);
+    SystemLanguage language = SystemLanguage::Chinese;
+    game::GameTables tables(log, [&] { return language; });
+    tables.load(contentFile);
+    for (const SystemLanguage l :
+         {SystemLanguage::Chinese, SystemLanguage::Japanese, SystemLanguage::English}) {
+        language = l;
+        SCOPED_TRACE(game::localeCode(l));
+        for (const int id : {7, 18, 19, 21, 38, 39, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007})
+            EXPECT_NE(tables.otherInfo().getInfo(id), "") << id;
+        for (const int id : {1, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30}) {
+            auto lines = tables.talks().getTalkList(id);
+            ASSERT_TRUE(lines && !lines->empty()) << "dialogue " << id;
+            for (const std::string& line : *lines)
+                EXPECT_TRUE(game::parseTalkLine(line)) << id << ": " << line;
+        }
+        auto options = tables.choices().getTalkList(1);
+        ASSERT_TRUE(options) << "question 1";
+        EXPECT_EQ(options->size(), 4u);
+    }
 }
 
 }  // namespace

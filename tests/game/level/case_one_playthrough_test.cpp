@@ -36,6 +36,8 @@ class CaseOnePlay : public ::testing::Test {
         game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
         ASSERT_TRUE(world().loadSceneNow("gameScene"));
         game->wait(1.2f);
+        // A new case opens with its opening dialogue; a resumed one does not.
+        if (world().find(kPage + std::string("PanelManager/pass"))) tap("PanelManager/pass", 0.5f);
     }
 
     engine::World& world() { return game->world(); }
@@ -153,9 +155,13 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     EXPECT_EQ(top(), "scene27");
     EXPECT_FALSE(shown("scene27/btn_20"));
     EXPECT_TRUE(shown("scene27/btn_21"));
-    tap("scene27/btn_21");
-    EXPECT_EQ(world().sceneName(), "Passloading");
-    EXPECT_NE(game::GameManager::GetLevelState(world(), 2), 0);
+    tap("scene27/btn_21");  // the farewell, then the ending
+    ASSERT_TRUE(world().find(kPage + std::string("PanelManager/pass")));
+    tap("PanelManager/pass", 0.5f);
+    EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
+    game->wait(2.1f);
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 3u)
+        << "the in-game UI, black, the ending";
 }
 
 TEST_F(CaseOnePlay, AResumedCaseKeepsWhatThePlayerChanged) {
