@@ -10,6 +10,7 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/frontend/get_gold_panel.h"
 #include "game/frontend/home_panel.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/sele_level_panel.h"
@@ -77,7 +78,12 @@ void showHomeScreen(engine::World& world) {
 }
 
 void showGoldPopup(engine::World& world) {
-    if (uiManager* ui = uiManager::instance(world)) ui->ShowGetGold();
+    uiManager* ui = uiManager::instance(world);
+    if (!ui) return;
+    ui->ShowGetGold();
+    // A popup that was already up shows the new gain too.
+    if (auto* popup = ui->getGoldPanel ? ui->getGoldPanel->get<GetGoldPanel>() : nullptr)
+        popup->ShowAmount();
 }
 
 void startTalk(engine::Node& talkPanel, int id, std::function<void()> onOver) {

@@ -3,10 +3,15 @@
 #include "engine/scene/component_registry.h"
 #include "game/frontend/first_in_panel.h"
 #include "game/frontend/frist_enter_panel.h"
+#include "game/frontend/get_gold_panel.h"
 #include "game/frontend/home_panel.h"
+#include "game/frontend/info_pages.h"
 #include "game/frontend/level_panel.h"
+#include "game/frontend/look_ad_panel.h"
+#include "game/frontend/open_panel_button.h"
 #include "game/frontend/sele_level_panel.h"
 #include "game/frontend/show_frist_panel.h"
+#include "game/frontend/whell_surf_panel.h"
 
 namespace game {
 
@@ -17,6 +22,14 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<seleLevelPanel>("seleLevelPanel");
     registry.add<LevelPanel>("LevelPanel");
     registry.add<showFristPanel>("showFristPanel");
+    registry.add<WhellSurfPanel>("WhellSurfPanel");
+    registry.add<GetGoldPanel>("GetGoldPanel");
+    registry.add<lookAdPanel>("lookAdPanel");
+    registry.add<LookVedioPanel>("LookVedioPanel");
+    registry.add<WheelSurfMutiLanguage>("WheelSurfMutiLanguage");
+    registry.add<CJPanel>("CJPanel");
+    registry.add<JSPanel>("JSPanel");
+    registry.add<openPanelButton>("openPanelButton");
 }
 
 }  // namespace game

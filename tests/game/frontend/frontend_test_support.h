@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "engine/platform/sim_ad_network.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/ads/orvo_ad_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_prefs.h"
 #include "game/register_components.h"
@@ -49,6 +51,31 @@ class FrontGame {
     void tap(const std::string& path) {
         auto r = game.tap(path);
         ASSERT_TRUE(r.ok) << path << ": " << r.message;
+    }
+    // A tap at the node's place on screen, for a node whose path names another one first.
+    void tapAt(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const auto p = n->worldPosition();
+        auto r = game.script().runLine("tap " + std::to_string(p.x) + " " + std::to_string(p.y));
+        ASSERT_TRUE(r.ok) << r.message;
+    }
+    // Adverts answer at once; videos wait for the test to finish them.
+    void quickAdverts() {
+        auto& sim = game.runtime().adSim()->settings();
+        for (auto* k : {&sim.banner, &sim.interstitial, &sim.rewarded, &sim.native})
+            k->loadSeconds = 0.05f;
+        sim.initSeconds = 0.05f;
+        sim.videoSeconds = 600;
+        prefs().setInt("CM_FirstInGame", 0);
+        game::Ads::OrvoADManager::ConsentGiven(world());
+        game.wait(0.2f);
+    }
+    // Case 1's game scene with its in-game UI.
+    void inCase() {
+        prefs().setInt("curLevel", 1);
+        game::GameManager::statics(world()).cur_level = 1;
+        world().loadSceneNow("gameScene");
+        game.wait(0.3f);
     }
     // The home screen with the consent already given on an earlier run.
     void home(bool consented = true) {
