@@ -10,6 +10,7 @@
 #include "game/frontend/look_ad_panel.h"
 #include "game/frontend/open_panel_button.h"
 #include "game/frontend/sele_level_panel.h"
+#include "game/frontend/settings_panels.h"
 #include "game/frontend/show_frist_panel.h"
 #include "game/frontend/whell_surf_panel.h"
 
@@ -30,6 +31,12 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<CJPanel>("CJPanel");
     registry.add<JSPanel>("JSPanel");
     registry.add<openPanelButton>("openPanelButton");
+    registry.add<setingPanel>("setingPanel");
+    registry.add<voicePanel>("voicePanel");
+    registry.add<aboutPanel>("aboutPanel");
+    registry.add<PJPanel>("PJPanel");
+    registry.add<noNetPanel>("noNetPanel");
+    registry.add<updatasj>("updatasj");
 }
 
 }  // namespace game

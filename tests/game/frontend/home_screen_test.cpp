@@ -92,6 +92,10 @@ TEST(HomeScreen, ButtonsOpenTheirPanelsAndPages) {
         const char* page;
     };
     const Case cases[] = {
+        {"Canvas_ui/Root/root/voice_btn", "/root/mainVoice", ""},
+        {"Canvas_ui/Root/root/about_btn", "/root/btn", ""},
+        {"Canvas_ui/Root/root/guide_btn", "/root/next", ""},
+        {"Canvas_ui/Root/root/Gold", "/root/ok", ""},
         {"Canvas_ui/Root/root/reData_btn", "/root/yes", ""},
         {"Canvas_ui/Root/root/caseMap_btn", "/homeBtn", ""},
         {"Canvas_ui/Root/root/caseGrid_btn", "/root/return", ""},

@@ -90,7 +90,9 @@ struct KeyCase {
 };
 
 // Names the case by its key in test output instead of dumping its bytes.
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << '"' << c.key << '"'; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << '"' << c.key << '"';
+}
 
 class EachKey : public Hooks, public ::testing::WithParamInterface<KeyCase> {};
 

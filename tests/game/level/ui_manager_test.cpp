@@ -429,7 +429,8 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
                 panel = child;
         return panel;
     };
-    for (const Case& c : {Case{"mask/root2/chenjiu", "root/biaoti"},
+    for (const Case& c : {Case{"mask/root2/Button_voice", "root/mainVoice"},
+                          Case{"mask/root2/chenjiu", "root/biaoti"},
                           Case{"Button_WheelSurf", "root/Button_Surf"}}) {
         SCOPED_TRACE(c.button);
         engine::ScriptResult tapped = g.game.tap(at(c.button));
@@ -452,7 +453,11 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
 TEST_F(InGameUi, TheSettingsButtonOpensTheSettingsPanel) {
     node("Button_setting")->setActive(true);
     ASSERT_TRUE(g.game.tap(at("Button_setting")).ok);
-    EXPECT_TRUE(g.game.log().contains("Prefabs/public/setingPanel"));
+    g.game.frames(1);
+    bool opened = false;
+    for (engine::Node* child : node("")->children())
+        opened = opened || (child->name() == "PanelManager" && child->find("root/goHomeBtn"));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(InGameUi, ThePagesButtonSaysSoWhenNoPageIsOpen) {
