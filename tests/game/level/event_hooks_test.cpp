@@ -90,9 +90,7 @@ struct KeyCase {
 };
 
 // Names the case by its key in test output instead of dumping its bytes.
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << '"' << c.key << '"';
-}
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << '"' << c.key << '"'; }
 
 class EachKey : public Hooks, public ::testing::WithParamInterface<KeyCase> {};
 
