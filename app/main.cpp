@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/language_option.h"
 #include "app/run_modes.h"
 #include "engine/app/runtime.h"
 #include "engine/audio/headless_audio.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     engine::Runtime::AudioFactory audio = engine::makeHeadlessAudio;
     if (!cl->headless) audio = engine::sdl::makeAudio;
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
+    if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
     if (cl->lint) return app::runLint(runtime);
     if (!runtime.start()) return 1;
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);

@@ -8,15 +8,18 @@
 #include "engine/app/script.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 #include "engine/sdl/headless_screenshots.h"
 #include "engine/sdl/run_windowed.h"
 #include "engine/sdl/sdl_platform.h"
+#include "game/resource_names.h"
 
 namespace app {
 
 namespace {
 
 constexpr float kDefaultFrameTime = 1.0f / 30;
+constexpr int kUnusableDataFolder = 3;
 
 int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
                const engine::ScriptRunner::ScreenshotWriter& screenshot) {
@@ -78,6 +81,11 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl) {
         runtime.log().error("screenshot ", cl.screenshot, ": ", error);
         return code ? code : 1;
     }
+    if (code == 0 && !runtime.dataFolderProblem().empty()) {
+        runtime.log().error("nothing of this run was saved: the data folder ",
+                            runtime.platform().dataDir(), " cannot be used");
+        return kUnusableDataFolder;
+    }
     return code;
 }
 
@@ -103,6 +111,13 @@ int runLint(engine::Runtime& runtime) {
     for (const auto& p : report.problems)
         std::printf("%s\n", p.c_str());
     std::printf("%d files checked, %zu problems\n", report.files, report.problems.size());
+    // Names the code asks for that later work has still to add: listed, not failed on.
+    auto missing = game::missingCodeResources(runtime.world().resources());
+    std::printf("\nloaded by name in the code, not in the content yet: %zu\n", missing.size());
+    for (const auto& r : missing)
+        std::printf("  %.*s (%.*s, %.*s)\n", int(r.path.size()), r.path.data(),
+                    int(game::kindName(r.kind).size()), game::kindName(r.kind).data(),
+                    int(r.loadedBy.size()), r.loadedBy.data());
     return report.problems.empty() ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sim_ad_network.h"
@@ -22,16 +23,18 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
       resources_(options_.contentDir, log_),
       platform_(std::move(platform)) {
     log_.setEcho(options_.logEcho);
-    std::error_code ec;
-    std::filesystem::create_directories(platform_->dataDir(), ec);
-    if (ec) log_.error("cannot create the data folder ", platform_->dataDir(), ": ", ec.message());
+    dataFolderProblem_ = checkDataFolder(platform_->dataDir());
+    if (!dataFolderProblem_.empty())
+        log_.error("the data folder ", platform_->dataDir(), " cannot be used (",
+                   dataFolderProblem_, "): progress will not be kept");
     if (options_.logFile && !log_.openFile(platform_->dataDir() + "/sleuth.log"))
         log_.warn("cannot write the log file in ", platform_->dataDir());
     if (makeAudio) audio_ = makeAudio(log_);
     registerEngineComponents(registry_);
     if (registerGame) registerGame(registry_);
     prefs_ = std::make_unique<Prefs>();
-    prefs_->open(platform_->dataDir(), log_);
+    if (!prefs_->open(platform_->dataDir(), log_) && dataFolderProblem_.empty())
+        dataFolderProblem_ = "the preference store cannot be opened";
     http_ = std::make_unique<HttpClient>(log_);
     const std::uint64_t seed = options_.seed.value_or(Random::seedFromClock());
     auto sim = std::make_unique<SimAdNetwork>(resources_, log_, seed, options_.ads);
@@ -45,6 +48,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.http = http_.get();
     services.prefs = prefs_.get();
     services.audio = audio_.get();
+    services.dataFolderProblem = &dataFolderProblem_;
     services.ads = ads_.get();
     world_ = std::make_unique<World>(services, seed);
     adSim_->attach(*world_);

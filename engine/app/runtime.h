@@ -55,6 +55,8 @@ class Runtime {
     HttpClient& http() { return *http_; }
     Prefs& prefs() { return *prefs_; }
     AudioBackend* audio() { return audio_.get(); }
+    // "" while progress can be saved in the data folder; else why it cannot.
+    const std::string& dataFolderProblem() const { return dataFolderProblem_; }
     AdSdk& ads();
     // The simulated advert network behind ads(); null when a real SDK is in place.
     SimAdNetwork* adSim() { return adSim_; }
@@ -67,6 +69,7 @@ class Runtime {
 
   private:
     RuntimeOptions options_;
+    std::string dataFolderProblem_;
     Log log_;
     Resources resources_;
     ComponentRegistry registry_;

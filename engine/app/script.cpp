@@ -1,8 +1,11 @@
 #include "engine/app/script.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/runtime.h"
 #include "engine/input/event_system.h"
@@ -10,6 +13,7 @@
 #include "engine/platform/sim_ad_network.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -44,9 +48,10 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",
-                              "quit",           "include",       "ads"};
+const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
+                              "expect-visible", "expect-hidden", "expect-text",  "type",
+                              "print",          "pace",          "quit",         "include",
+                              "ads"};
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -106,7 +111,7 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             error = "line " + std::to_string(line) + ": unknown step '" + step.verb + "'";
             return std::nullopt;
         }
-        if (step.verb == "expect-text") {
+        if (step.verb == "expect-text" || step.verb == "type") {
             auto p = step.arg.find_first_of(" \t");
             step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
             step.arg = step.arg.substr(0, p);
@@ -116,8 +121,15 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
             return std::nullopt;
         }
-        if (step.verb == "wait" && (!number(step.arg) || *number(step.arg) < 0)) {
-            error = "line " + std::to_string(line) + ": wait needs seconds, not '" + step.arg + "'";
+        if (step.verb == "type" && step.text.empty()) {
+            error = "line " + std::to_string(line) + ": 'type' needs a field and a text";
+            return std::nullopt;
+        }
+        if ((step.verb == "wait" || step.verb == "pace") &&
+            (!number(step.arg) || *number(step.arg) < 0)) {
+            error = "line " + std::to_string(line) + ": " +
+                    (step.verb == "wait" ? "wait needs seconds" : "pace needs a factor") +
+                    ", not '" + step.arg + "'";
             return std::nullopt;
         }
         steps.push_back(std::move(step));
@@ -134,24 +146,49 @@ ScriptRunner::ScriptRunner(Runtime& runtime, float frameTime, ScreenshotWriter s
       frameTime_(frameTime > 0 ? frameTime : 1.0f / 30),
       screenshot_(std::move(screenshot)) {}
 
+void ScriptRunner::step() {
+    const auto started = std::chrono::steady_clock::now();
+    runtime_.step(frameTime_);
+    if (pace_ > 0)
+        std::this_thread::sleep_until(started +
+                                      std::chrono::duration<double>(double(frameTime_) * pace_));
+}
+
 void ScriptRunner::wait(float seconds) {
     int frames = int(std::ceil(seconds / frameTime_ - 1e-4f));
     for (int i = 0; i < frames && !runtime_.quitRequested(); ++i)
-        runtime_.step(frameTime_);
+        step();
 }
 
 void ScriptRunner::tapAt(Vec2 p) {
     // Press and release a frame apart, as a finger does.
     runtime_.world().events().pointerDown(p, 0, true);
-    runtime_.step(frameTime_);
+    step();
     runtime_.world().events().pointerUp(p, 0, true);
-    runtime_.step(frameTime_);
+    step();
 }
 
 ScriptResult ScriptRunner::tap(const std::string& path) {
     TapTarget t = tapTargetFor(runtime_.world(), path);
     if (!t.ok) return {false, 0, "tap " + path + ": " + t.problem};
     tapAt(t.point);
+    return {};
+}
+
+ScriptResult ScriptRunner::type(const std::string& path, const std::string& text) {
+    TapTarget t = tapTargetFor(runtime_.world(), path);
+    if (!t.ok) return {false, 0, "type into " + path + ": " + t.problem};
+    tapAt(t.point);
+    EventSystem& events = runtime_.world().events();
+    Node* field = events.selected();
+    if (!field || !field->get<InputField>() || field != runtime_.world().find(path))
+        return {false, 0, "type into " + path + ": it takes no typing"};
+    // What the field held goes first, as a player would clear it.
+    for (std::size_t n = field->get<InputField>()->text().size(); n > 0; --n)
+        events.keyBackspace();
+    events.textInput(text);
+    events.keyEnter();
+    runtime_.step(frameTime_);
     return {};
 }
 
@@ -171,6 +208,15 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         } else if (auto t = tap(s.arg); !t.ok) {
             return fail(t.message);
         }
+    } else if (s.verb == "tap-if-shown") {
+        // A script that plays on from wherever a case was left taps what is there to tap.
+        if (tapTargetFor(world, s.arg).ok) tap(s.arg);
+    } else if (s.verb == "pace") {
+        pace_ = *number(s.arg);
+    } else if (s.verb == "print") {
+        // For a program that drives the game and waits for a point of the script.
+        std::fputs((s.arg + "\n").c_str(), stdout);
+        std::fflush(stdout);
     } else if (s.verb == "screenshot") {
         std::string error = "screenshots need the drawing backend";
         if (!screenshot_ || !screenshot_(s.arg, error))
@@ -188,6 +234,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         if (text->value != s.text)
             return fail("text of '" + s.arg + "' is \"" + text->value + "\", expected \"" + s.text +
                         "\"");
+    } else if (s.verb == "type") {
+        if (auto t = type(s.arg, s.text); !t.ok) return fail(t.message);
     } else if (s.verb == "ads") {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();

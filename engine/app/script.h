@@ -12,9 +12,15 @@ namespace engine {
 class Runtime;
 
 // One line of a play script:
-//   wait SECONDS | tap NODE_PATH | tap X Y | screenshot FILE | expect-visible NODE_PATH |
-//   expect-hidden NODE_PATH | expect-text NODE_PATH TEXT | quit | include FILE | ads COMMAND
-// (`ads` tells the simulated advert network what to do next; see SimAdNetwork::command).
+//   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | screenshot FILE |
+//   expect-visible NODE_PATH | expect-hidden NODE_PATH | expect-text NODE_PATH TEXT |
+//   type NODE_PATH TEXT | print TEXT | pace FACTOR | quit | include FILE | ads COMMAND
+// tap-if-shown taps the node when a tap could reach it and goes on otherwise; `type` taps a text
+// field, clears it, types TEXT and presses Enter, which ends the edit; print writes TEXT and a
+// line break to standard output at once; pace makes every later frame last at least FACTOR times
+// the frame time of wall-clock time (0, the default, runs frames as fast as they go), so that a
+// program watching the run can act at a chosen moment of game time. `ads` tells the simulated
+// advert network what to do next; see SimAdNetwork::command.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {
@@ -22,7 +28,7 @@ struct ScriptStep {
     std::string file;  // set for the steps of an included script
     std::string verb;
     std::string arg;   // the rest of the line (a path, a file, a number)
-    std::string text;  // expect-text: what follows the path
+    std::string text;  // expect-text, type: what follows the path
 };
 
 struct ScriptResult {
@@ -51,13 +57,16 @@ class ScriptRunner {
     void wait(float seconds);
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
+    ScriptResult type(const std::string& fieldPath, const std::string& text);
 
   private:
     ScriptResult runStep(const ScriptStep& step);
+    void step();
 
     Runtime& runtime_;
     float frameTime_;
     ScreenshotWriter screenshot_;
+    double pace_ = 0;
 };
 
 }  // namespace engine

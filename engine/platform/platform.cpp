@@ -22,7 +22,7 @@ LocalDateTime currentLocalTime() {
     std::tm tm{};
     localtime_r(&now, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+            tm.tm_min,         tm.tm_sec,     tm.tm_wday, int(tm.tm_gmtoff)};
 }
 
 std::string defaultDataDir() {

@@ -10,7 +10,8 @@ class Log;
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1;  // month 1..12
     int hour = 0, minute = 0, second = 0;
-    int weekday = 4;  // 0 = Sunday
+    int weekday = 4;           // 0 = Sunday
+    int utcOffsetSeconds = 0;  // local time minus UTC at that moment (east of Greenwich > 0)
 };
 
 // The device services the game asks for. One implementation per backend; every call is cheap

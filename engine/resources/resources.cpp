@@ -110,6 +110,17 @@ std::optional<std::string> Resources::audio(const std::string& path) {
     return file;
 }
 
+void Resources::setRuntimeFont(const std::string& name, BmFont font, std::string pageFolder) {
+    font.buildIndex();
+    runtimeFonts_[name] = RuntimeFont{std::move(font), std::move(pageFolder)};
+    ++runtimeFontRevision_;
+}
+
+const Resources::RuntimeFont* Resources::runtimeFont(const std::string& name) const {
+    auto it = runtimeFonts_.find(name);
+    return it == runtimeFonts_.end() ? nullptr : &it->second;
+}
+
 void Resources::clearCache() {
     json_.clear();
     text_.clear();

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/bmfont.h"
+
 namespace engine {
 
 class Log;
@@ -44,6 +46,18 @@ class Resources {
     }
     void clearCache();
 
+    // A bitmap font built while the game runs, drawn for texts whose `font` is `name`; its page
+    // pictures are files of `pageFolder`. Replaces an earlier font of that name; a cache clear
+    // keeps it.
+    struct RuntimeFont {
+        BmFont font;
+        std::string pageFolder;
+    };
+    void setRuntimeFont(const std::string& name, BmFont font, std::string pageFolder);
+    const RuntimeFont* runtimeFont(const std::string& name) const;
+    // Changes whenever a run-time font is set, so drawing code knows to look again.
+    unsigned runtimeFontRevision() const { return runtimeFontRevision_; }
+
     static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
     static constexpr int kMaxPictureSide = 8192;
 
@@ -55,6 +69,8 @@ class Resources {
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
     std::unordered_map<std::string, std::optional<std::string>> text_;
     std::unordered_map<std::string, std::optional<PictureInfo>> pictures_;
+    std::unordered_map<std::string, RuntimeFont> runtimeFonts_;
+    unsigned runtimeFontRevision_ = 0;
 };
 
 // Width and height from a PNG header; nullopt when the bytes are not a PNG.

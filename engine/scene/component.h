@@ -20,11 +20,14 @@ class Log;
 struct PointerEvent;
 enum class PointerKind;
 
-// Lifecycle, in the words the game uses:
+// Lifecycle, in the words the game uses (one hook per wording, everywhere):
 //   "when created"          -> awake()      first time the node is active in the hierarchy
 //   "each time enabled"     -> onEnable()   after awake, and on every later activation
-//   "when it first starts"  -> start()      once, before the first update, after every awake of
-//                                           the same instantiation or scene load
+//   "when first enabled",   -> start()      once, after the first onEnable and every awake of
+//   "when it (first) starts"                the same instantiation or scene load, before the
+//                                           first update (in the frame it was enabled in) and
+//                                           before that frame's scene load
+//   "each time enabled after the first"     onEnable() once start() has run
 //   "each frame"            -> update(dt)   scaled frame time
 //   "each fixed tick"       -> fixedUpdate() as often as scaled game time requires
 //   "each time disabled"    -> onDisable()  deactivation, and before destruction when active

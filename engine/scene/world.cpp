@@ -163,6 +163,11 @@ void World::destroyTree(Node* node) {
     }
 }
 
+const std::string& World::dataFolderProblem() const {
+    static const std::string none;
+    return services_.dataFolderProblem ? *services_.dataFolderProblem : none;
+}
+
 void World::dontDestroyOnLoad(Node* node) {
     if (!node) return;
     if (node->parent_) node->setParent(nullptr);
@@ -199,6 +204,9 @@ bool World::loadSceneNow(const std::string& name) {
 
 void World::performSceneLoad() {
     if (pendingScene_.empty()) return;
+    // What was enabled this frame starts before the scene goes: a singleton made late in the
+    // frame has marked itself persistent by then.
+    runStarts();
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     loadSceneNow(name);

@@ -39,6 +39,8 @@ struct Services {
     Prefs* prefs = nullptr;
     HttpClient* http = nullptr;
     AudioBackend* audio = nullptr;
+    // Why saves cannot go to the data folder; null or empty when they can.
+    const std::string* dataFolderProblem = nullptr;
     AdSdk* ads = nullptr;
 };
 
@@ -55,6 +57,8 @@ class World {
     ComponentRegistry& registry() const { return *services_.registry; }
     Platform* platform() const { return services_.platform; }
     Prefs* prefs() const { return services_.prefs; }
+    // "" while progress can be saved in the data folder; else why it cannot.
+    const std::string& dataFolderProblem() const;
     HttpClient* http() const { return services_.http; }
     AudioBackend* audio() const { return services_.audio; }
     AdSdk* ads() const { return services_.ads; }

@@ -33,10 +33,19 @@ TTF_Font* FontCache::ttf(const std::string& file, int pixelSize) {
 
 FontChoice FontCache::choose(const std::string& name) {
     if (name.empty()) return {nullptr, defaultFont_};
+    if (resources_.runtimeFontRevision() != runtimeFontRevision_) {
+        runtimeFontRevision_ = resources_.runtimeFontRevision();
+        choices_.clear();  // faces already made stay alive in bitmaps_
+    }
     if (auto it = choices_.find(name); it != choices_.end()) return it->second;
     FontChoice& choice = choices_[name];
     choice.ttfFile = defaultFont_;
-    if (std::string fnt = resources_.resolve(name, {".fnt"}); !fnt.empty()) {
+    if (const Resources::RuntimeFont* built = resources_.runtimeFont(name)) {
+        if (auto face = makeFace(name, built->font, built->pageFolder)) {
+            choice.bitmap = face.get();
+            bitmaps_.push_back(std::move(face));
+        }
+    } else if (std::string fnt = resources_.resolve(name, {".fnt"}); !fnt.empty()) {
         if (auto face = loadBitmap(name, fnt)) {
             choice.bitmap = face.get();
             bitmaps_.push_back(std::move(face));
@@ -83,11 +92,16 @@ std::unique_ptr<BitmapFace> FontCache::loadBitmap(const std::string& name,
     }
     auto font = parseBmFont(*text, name, log_);
     if (!font) return nullptr;
+    return makeFace(name, std::move(*font), std::filesystem::path(file).parent_path().string());
+}
+
+std::unique_ptr<BitmapFace> FontCache::makeFace(const std::string& name, BmFont font,
+                                                const std::string& pageFolder) {
     auto face = std::make_unique<BitmapFace>();
-    face->font = std::move(*font);
-    std::string folder = std::filesystem::path(file).parent_path().string();
+    face->font = std::move(font);
+    face->font.buildIndex();
     for (const auto& page : face->font.pages)
-        face->pages.push_back(page.empty() ? nullptr : loadPage(log_, name, folder, page));
+        face->pages.push_back(page.empty() ? nullptr : loadPage(log_, name, pageFolder, page));
     return face;
 }
 

@@ -48,6 +48,8 @@ class FontCache {
 
   private:
     std::unique_ptr<BitmapFace> loadBitmap(const std::string& name, const std::string& file);
+    std::unique_ptr<BitmapFace> makeFace(const std::string& name, BmFont font,
+                                         const std::string& pageFolder);
 
     struct FontCloser {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -61,6 +63,7 @@ class FontCache {
     std::unordered_map<std::string, FontChoice> choices_;
     std::vector<std::unique_ptr<BitmapFace>> bitmaps_;
     std::unordered_set<std::string> failedFiles_;
+    unsigned runtimeFontRevision_ = 0;
 };
 
 }  // namespace engine::sdl

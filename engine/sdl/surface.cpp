@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -63,6 +65,14 @@ SDL_Color pixelAt(const SDL_Surface* s, int x, int y) {
 bool savePng(SDL_Surface* s, const std::string& file, std::string& error) {
     if (!s) {
         error = "nothing drawn";
+        return false;
+    }
+    // A script names where its pictures go; the folder need not exist yet.
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&
+        !std::filesystem::create_directories(folder, ec)) {
+        error = "cannot create the folder " + folder.string() + ": " + ec.message();
         return false;
     }
     if (IMG_SavePNG(s, file.c_str()) != 0) {

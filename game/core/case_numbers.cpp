@@ -4,8 +4,12 @@
 
 namespace game {
 
-std::int32_t currentCase(engine::World& world) { return GameManager::statics(world).cur_level; }
+std::int32_t currentCase(engine::World& world) {
+    return GameManager::statics(world).cur_level;
+}
 
-std::int32_t lastPlayableCase(engine::World& world) { return GameManager::statics(world).Max_level; }
+std::int32_t lastPlayableCase(engine::World& world) {
+    return GameManager::statics(world).Max_level;
+}
 
 }  // namespace game

@@ -10,10 +10,14 @@
 #include "game/ads/orvo_ad_manager.h"
 #include "game/core/audio_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/data/table_readers.h"
+#include "game/data/world_tables.h"
 #include "game/frontend/get_gold_panel.h"
 #include "game/frontend/home_panel.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/sele_level_panel.h"
+#include "game/hints/show_tip_panel.h"
+#include "game/hints/show_tip_panel_new.h"
 #include "game/level/event_interface.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/ui_manager.h"
@@ -114,10 +118,36 @@ void startChoice(engine::Node& selePanel, int id, std::function<void(int)> onCho
     selePanel.world().destroy(&selePanel);
 }
 
-void startTip(engine::Node&, int) {}
+void startTip(engine::Node& tipPanel, int id) {
+    if (auto* banner = tipPanel.get<showTipPanel>())
+        banner->showTalk(id);
+    else
+        tipPanel.world().log().warn("tip panel '", tipPanel.path(), "' has no showTipPanel");
+}
 
-void startTimedTip(engine::Node&, int, float, std::function<void()>) {}
+void startTimedTip(engine::Node& tipPanel, int id, float showTime, std::function<void()> onEnd) {
+    if (auto* banner = tipPanel.get<showTipPanel_new>()) {
+        banner->showTalk(id, showTime, std::move(onEnd));
+        return;
+    }
+    tipPanel.world().log().warn("tip panel '", tipPanel.path(), "' has no showTipPanel_new");
+    if (onEnd) onEnd();
+}
+
+bool tipPanelIsTimed(engine::Node& tipPanel) {
+    return tipPanel.get<showTipPanel_new>() != nullptr;
+}
+
+int walkthroughPageCount(engine::World& world, int level) {
+    loadWorldTable(world, TableId::Config);  // once; a later call finds it loaded
+    return worldTables(world).walkthrough().pageCount(level);
+}
 
 void startInAd(engine::Node&, int, std::function<void()>) {}
+
+std::string miscText(engine::World& world, int id) {
+    loadWorldTable(world, TableId::OtherInfo);
+    return otherInfo::getInfo(world, id);
+}
 
 }  // namespace game

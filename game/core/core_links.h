@@ -48,7 +48,14 @@ void startTalk(engine::Node& talkPanel, int id, std::function<void()> onOver);
 void closeTalk(engine::Node& talkPanel);
 void startChoice(engine::Node& selePanel, int id, std::function<void(int option)> onChosen);
 void startTip(engine::Node& tipPanel, int id);
+// Whether a tip panel is the timed banner (the other kind is the fixed one).
+bool tipPanelIsTimed(engine::Node& tipPanel);
+// The number of walkthrough pages of a case: its rows in the walkthrough table.
+int walkthroughPageCount(engine::World& world, int level);
 void startTimedTip(engine::Node& tipPanel, int id, float showTime, std::function<void()> onEnd);
 void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction);
+
+// Data tables.
+std::string miscText(engine::World& world, int id);  // an OtherInfo text, loading the table first
 
 }  // namespace game

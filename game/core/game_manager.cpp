@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/core/data_folder_notice.h"
 #include "game/core/game_prefs.h"
 #include "game/core/panel_manager.h"
 #include "game/core/remote_switch.h"
@@ -15,6 +16,15 @@ constexpr int kTargetFrameRate = 30;
 constexpr float kConnectivityFirstCheck = 2.0f;
 constexpr float kConnectivityInterval = 1.0f;
 constexpr float kAdvertInterval = 400.0f;
+
+// Draws the per-installation variants that are missing; both reads come before either write.
+void drawMissingVariants(engine::World& world) {
+    auto& p = gamePrefs(world);
+    int variant = p.getInt("rundom_numb", -1);
+    int variant1 = p.getInt("rundom_numb_1", -1);
+    if (variant == -1) p.setInt("rundom_numb", world.random().range(0, 4));
+    if (variant1 == -1) p.setInt("rundom_numb_1", world.random().range(0, 5));
+}
 }  // namespace
 
 GameManager& GameManager::GetInstance(engine::World& world) {
@@ -49,18 +59,17 @@ void GameManager::start() {
     fetchRemoteSwitch(world());
     world().time().targetFrameRate = kTargetFrameRate;
     world().dontDestroyOnLoad(&node());
-    drawRandomVariants();
+    drawMissingVariants(world());
+    showDataFolderNotice(world());
     NetTimeId = startGameTimer(*this, kConnectivityFirstCheck, kConnectivityInterval,
                                [this](int id) { checkConnectivity(id); });
 }
 
-void GameManager::drawRandomVariants() {
-    auto& p = prefs();
-    // Both reads come before either write.
-    int variant = p.getInt("rundom_numb", -1);
-    int variant1 = p.getInt("rundom_numb_1", -1);
-    if (variant == -1) p.setInt("rundom_numb", world().random().range(0, 4));
-    if (variant1 == -1) p.setInt("rundom_numb_1", world().random().range(0, 5));
+int GameManager::randomVariant(engine::World& world, const std::string& key) {
+    if (key != "rundom_numb" && key != "rundom_numb_1") return 0;
+    auto& p = gamePrefs(world);
+    if (!p.hasKey(key)) drawMissingVariants(world);
+    return p.getInt(key, 0);
 }
 
 void GameManager::checkConnectivity(int timerId) {

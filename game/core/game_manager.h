@@ -67,6 +67,10 @@ class GameManager : public engine::Component {
     static void SetCurLevel(engine::World& world, int level);
     static int GetCurLevel(engine::World& world);
     static void SetCurScene(engine::World& world, int n);
+    // A per-installation random variant ("rundom_numb" or "rundom_numb_1"). A read that finds it
+    // missing (after a progress reset) draws and stores it then, so the clue a player has seen and
+    // the puzzle that reads the same key agree until the next reset. 0 for any other key.
+    static int randomVariant(engine::World& world, const std::string& key);
     static int GetCurScene(engine::World& world);
     static void SetCurSceneTX(engine::World& world, const std::string& name);
     static std::string GetCurSceneTX(engine::World& world);
@@ -116,6 +120,7 @@ class GameManager : public engine::Component {
     void moGame();
 
     // Walkthrough bookkeeping.
+    void reqHelp();
     int setHelpMaxPage(int level);
     void setHaveOverPage();
     void SetbuyPageCount();
@@ -132,7 +137,6 @@ class GameManager : public engine::Component {
 
   private:
     engine::Prefs& prefs();
-    void drawRandomVariants();
     void checkConnectivity(int timerId);
     // Loads a template with the panel loader under the node at `parentPath`.
     engine::Node* loadUnder(const std::string& templatePath, const std::string& parentPath);

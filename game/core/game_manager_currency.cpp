@@ -7,21 +7,14 @@
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
+#include "game/core/walkthrough_keys.h"
 
 namespace game {
 
 namespace {
 constexpr int kStartingGold = 20;
 constexpr int kStartingTips = 3;
-constexpr int kCaseOneWalkthroughPages = 75;
 constexpr const char* kGoldLabel = "Canvas_ui/Root/uiPanel/mask/root/Button_Gold/Text";
-
-std::string pageDoneKey(int level, int page) {
-    return "PageOpOver" + std::to_string(level) + "_" + std::to_string(page);
-}
-std::string pageOpenKey(int level, int page) {
-    return "Tips" + std::to_string(page) + "_" + std::to_string(level);
-}
 }  // namespace
 
 int GameManager::getGoldCount() {
@@ -89,7 +82,9 @@ void GameManager::deleAllEvent() {
 }
 
 int GameManager::setHelpMaxPage(int level) {
-    if (level == 1) HelpMaxPage = kCaseOneWalkthroughPages;
+    // A case has as many pages as its walkthrough rows number, so nobody pays for a page that
+    // has no text or picture.
+    HelpMaxPage = walkthroughPageCount(world(), level);
     return HelpMaxPage;
 }
 
@@ -107,7 +102,7 @@ void GameManager::SetbuyPageCount() {
     buyPageCount.clear();
     for (int p = 1; p <= HelpMaxPage; ++p)
         if (prefs().getInt(pageOpenKey(level, p), 0) == 1) buyPageCount.push_back(p);
-    log().info("已经买的页数为---", buyPageCount.size());
+    log().debug("已经买的页数为---", buyPageCount.size());
     buyPageCountChange.emit();
 }
 

@@ -56,16 +56,23 @@ void GameManager::showSele(int id, std::function<void(int)> CB) {
     startChoice(*panel, id, std::move(CB));
 }
 
+// Both banner kinds share one slot: a request of the other kind leaves the banner on show to fade
+// by itself and opens its own.
 void GameManager::showTip(int id) {
     auto& s = statics(world());
+    if (s.tipPanelOBJ && tipPanelIsTimed(*s.tipPanelOBJ)) s.tipPanelOBJ = {};
     if (!s.tipPanelOBJ) s.tipPanelOBJ = loadUnder("Prefabs/public/tipPanel", kUiRoot);
     if (s.tipPanelOBJ) startTip(*s.tipPanelOBJ, id);
 }
 
 void GameManager::showTip(int id, float showTime, std::function<void()> cb) {
     auto& s = statics(world());
+    if (s.tipPanelOBJ && !tipPanelIsTimed(*s.tipPanelOBJ)) s.tipPanelOBJ = {};
     if (!s.tipPanelOBJ) s.tipPanelOBJ = loadUnder("Prefabs/public/tipPanel_new", kUiRoot);
-    if (s.tipPanelOBJ) startTimedTip(*s.tipPanelOBJ, id, showTime, std::move(cb));
+    if (s.tipPanelOBJ)
+        startTimedTip(*s.tipPanelOBJ, id, showTime, std::move(cb));
+    else if (cb)
+        cb();
 }
 
 void GameManager::showTipOBJ(int, const engine::MessageArg& obj) {

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Seconds from 1970-01-01 00:00:00 to a local date and time, both read on the same local clock
-// (the time zone offset cancels out).
+// Seconds from 1970-01-01 00:00:00 to a date and time, both on the same clock: subtract the
+// time's UTC offset to count from 1970 in UTC.
 std::int64_t localSecondsSince1970(const engine::LocalDateTime& t);
 
 }  // namespace game

@@ -152,7 +152,7 @@ void PanelManager::closeWaiting() {
 int PanelManager::getTimeC() const {
     engine::LocalDateTime now =
         world().platform() ? world().platform()->localTime() : engine::currentLocalTime();
-    return int(localSecondsSince1970(now));
+    return int(localSecondsSince1970(now) - now.utcOffsetSeconds);
 }
 
 void PanelManager::stamp(engine::Node* panel) {

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void langue_change::onEnable() {
-    if (applied_) return;  // only when first enabled
-    applied_ = true;
+void langue_change::start() {
     for (engine::Node* child : node().children())
         if (child->name() != "fh" && child->name() != "Image") child->setActive(false);
     std::string_view wanted = uiVariantName(currentLanguage(world()));

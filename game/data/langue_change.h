@@ -8,10 +8,7 @@ namespace game {
 // system language's group; "fh" and "Image" stay as they are, every other child is hidden.
 class langue_change : public engine::Component {
   public:
-    void onEnable() override;
-
-  private:
-    bool applied_ = false;
+    void start() override;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ class MyFont : public engine::Component {
         f("m_myFont", m_myFont);
         f("m_data", m_data);
     }
-    void onEnable() override;
+    void start() override;
 
     std::string m_myFont;  // the font name texts use
     std::string m_data;    // text resource holding the BMFont description
@@ -35,9 +35,12 @@ class MyFont : public engine::Component {
     std::vector<CharacterInfo> characterInfo;  // the font object's character table
 
     static std::vector<CharacterInfo> characterTable(const engine::BmFont& font);
+    // The font a renderer draws: `description`'s lines and pages with the glyphs of `table`.
+    static engine::BmFont fontFromTable(const engine::BmFont& description,
+                                        const std::vector<CharacterInfo>& table);
 
   private:
-    bool built_ = false;
+    void giveToTexts();
 };
 
 }  // namespace game

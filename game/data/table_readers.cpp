@@ -19,7 +19,7 @@ ReaderInstances& instances(engine::World& w) {
 }
 }  // namespace
 
-void GameTIshi::onEnable() {
+void GameTIshi::start() {
     instances(world()).tips = this;
     loadWorldTable(world(), TableId::GameTip);
 }
@@ -41,7 +41,7 @@ otherInfo* otherInfo::instance(engine::World& w) {
     return instances(w).other.get();
 }
 
-void readTipData::onEnable() {
+void readTipData::start() {
     instances(world()).walkthrough = this;
     loadWorldTable(world(), TableId::Config);
 }
@@ -52,7 +52,7 @@ readTipData* readTipData::instance(engine::World& w) {
     return instances(w).walkthrough.get();
 }
 
-void readItemData::onEnable() {
+void readItemData::start() {
     instances(world()).items = this;
     loadWorldTable(world(), TableId::ItemPro);
 }
@@ -63,7 +63,7 @@ readItemData* readItemData::instance(engine::World& w) {
     return instances(w).items.get();
 }
 
-void seleInfos::onEnable() {
+void seleInfos::start() {
     loadWorldTable(world(), TableId::SeleInfo);
 }
 std::optional<std::vector<std::string>> seleInfos::getTalkList(engine::World& w,
@@ -71,7 +71,7 @@ std::optional<std::vector<std::string>> seleInfos::getTalkList(engine::World& w,
     return worldTables(w).choices().getTalkList(time);
 }
 
-void talkInfos::onEnable() {
+void talkInfos::start() {
     GameManager::GetInstance(world());  // the dialogue reader brings up the game core first
     loadWorldTable(world(), TableId::TalkInfo);
 }

@@ -19,7 +19,7 @@ namespace game {
 
 class GameTIshi : public engine::Component {  // "Data/GameTip"
   public:
-    void onEnable() override;
+    void start() override;
     static std::string getInfo(engine::World& world, std::int32_t gameID);
     static GameTIshi* instance(engine::World& world);
 };
@@ -33,28 +33,28 @@ class otherInfo : public engine::Component {  // "Data/OtherInfo"
 
 class readTipData : public engine::Component {  // "Data/config"
   public:
-    void onEnable() override;
+    void start() override;
     static std::string getInfo(engine::World& world, std::int32_t gameID, std::int32_t Page);
     static readTipData* instance(engine::World& world);
 };
 
 class readItemData : public engine::Component {  // "Data/itemPro"
   public:
-    void onEnable() override;
+    void start() override;
     static std::string getInfo(engine::World& world, const std::string& itemID);
     static readItemData* instance(engine::World& world);
 };
 
 class seleInfos : public engine::Component {  // "Data/seleInfo"
   public:
-    void onEnable() override;
+    void start() override;
     static std::optional<std::vector<std::string>> getTalkList(engine::World& world,
                                                                std::int32_t time);
 };
 
 class talkInfos : public engine::Component {  // "Data/talkInfo"
   public:
-    void onEnable() override;
+    void start() override;
     static std::optional<std::vector<std::string>> getTalkList(engine::World& world,
                                                                std::int32_t time);
 };

@@ -1,5 +1,8 @@
 #include "game/data/walkthrough_table.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "game/data/table_messages.h"
 
 namespace game {
@@ -16,6 +19,19 @@ RowOutcome WalkthroughTable::readRow(const SpreadsheetRow& row) {
     if (country->empty()) return RowOutcome::stop();
     langhuageDire_[std::string(*level)][std::string(*page)][*country] = *text;
     return RowOutcome::next();
+}
+
+int WalkthroughTable::pageCount(std::int32_t gameID) const {
+    const auto pages = langhuageDire_.find(std::to_string(gameID));
+    if (pages == langhuageDire_.end()) return 0;
+    int highest = 0;
+    for (const auto& [page, texts] : pages->second) {
+        int number = 0;
+        const auto [end, ec] = std::from_chars(page.data(), page.data() + page.size(), number);
+        if (ec == std::errc() && end == page.data() + page.size())
+            highest = std::max(highest, number);
+    }
+    return highest;
 }
 
 std::string WalkthroughTable::getInfo(std::int32_t gameID, std::int32_t Page) const {

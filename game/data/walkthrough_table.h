@@ -19,6 +19,8 @@ class WalkthroughTable : public SpreadsheetTable {
     // The text of walkthrough page `Page` of case `gameID` in the device language, or "" with a
     // console note naming the first missing level.
     std::string getInfo(std::int32_t gameID, std::int32_t Page) const;
+    // The highest page number case `gameID` has a row for, in any language; 0 for none.
+    int pageCount(std::int32_t gameID) const;
 
   protected:
     RowOutcome readRow(const SpreadsheetRow& row) override;

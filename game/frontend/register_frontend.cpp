@@ -12,6 +12,7 @@
 #include "game/frontend/sele_level_panel.h"
 #include "game/frontend/settings_panels.h"
 #include "game/frontend/show_frist_panel.h"
+#include "game/frontend/table_label.h"
 #include "game/frontend/whell_surf_panel.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<PJPanel>("PJPanel");
     registry.add<noNetPanel>("noNetPanel");
     registry.add<updatasj>("updatasj");
+    registry.add<tableLabel>("tableLabel");
 }
 
 }  // namespace game

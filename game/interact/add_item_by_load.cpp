@@ -5,9 +5,7 @@
 
 namespace game {
 
-void addItemByLoad::onEnable() {
-    if (started_) return;
-    started_ = true;
+void addItemByLoad::start() {
     for (const std::string& name : splitAt(st1, ','))
         if (!name.empty()) interactLinks(world()).initAddItem(world(), name);
 }

@@ -10,12 +10,11 @@ namespace game {
 class addItemByLoad : public engine::Component {
   public:
     void describe(engine::Fields& f) override { f("st1", st1); }
-    void onEnable() override;
+    void start() override;
 
     std::string st1;  // item names separated by ","
 
   private:
-    bool started_ = false;
 };
 
 }  // namespace game

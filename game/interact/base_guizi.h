@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -37,14 +38,22 @@ class baseGuizi : public engine::Component {
     bool GetSceneData();
     bool getbool(engine::Node* panel, const std::string& flag);
 
-    // Completion. It does not check the condition, and it runs once per completion: a second
-    // call (a timer and a tween both finishing, a start run again) does nothing, so an item given
-    // on completion is given once. All of its rows are one transaction.
+    // Completion, in two halves, each run once per completion. earnCompletion writes everything
+    // completion saves (sub-goals, cabinet and OP states, cabinet lists, the item it gives and
+    // the uses it takes) as one transaction: a derived component calls it in the frame of the
+    // tap that earned the completion, before any animation. OtherCheck (and onOpen) then does
+    // what the player sees: objects shown and hidden, the scene panel told, the bar, the
+    // automatic close; it earns first when that has not happened. A second call of either does
+    // nothing, so an item given on completion is given once. The condition is not checked.
+    void earnCompletion();
     virtual void onOpen();
     virtual void OtherCheck();
     bool completed() const { return completion_ != CompletionState::Open; }
     // For interactables whose every tap is a new completion (a door opened again and again).
-    void allowNextCompletion() { completion_ = CompletionState::Open; }
+    void allowNextCompletion();
+    // A rebuilt interactable that finds itself complete from saved progress does not complete
+    // again.
+    void markCompletedEarlier() { completion_ = CompletionState::Shown; }
 
     // Closing.
     void returnBtnClose(engine::Node* go);
@@ -119,21 +128,29 @@ class baseGuizi : public engine::Component {
     void saveOpState(bool visible);  // under saveOpenInfoKey, when it is set
 
   private:
-    // Completion steps, in the order OtherCheck runs them.
+    // Every step runs twice: once to save (Save), once to show (Show).
+    enum class Phase { Save, Show };
+    void runCompletion(Phase phase);
+    // Completion steps, in the order they run.
     void markOtherSceneSubGoal();
-    void openAfterOver(engine::Node* obj);
-    void closeAfterOver(engine::Node* obj);
-    void announceSubGoal();
-    void reportToCallObj();
-    void showOrHideCallObjChild(const std::string& path, bool show);
-    void consumeOverItems();
-    void applyCabinetString(const std::string& entries, bool canOpen);
+    void openAfterOver(engine::Node* obj, Phase phase);
+    void closeAfterOver(engine::Node* obj, Phase phase);
+    void announceSubGoal(Phase phase);
+    void reportToCallObj(Phase phase);
+    void showOrHideCallObjChild(const std::string& path, bool show, Phase phase);
+    void giveOverItem(Phase phase);
+    void consumeOverItems(Phase phase);
+    void applyCabinetString(const std::string& entries, bool canOpen, Phase phase);
     void scheduleAutoClose();
-    void hideSelfAfterOver();
-    void changeReportedCabinet(const std::string& name, bool canOpen);
+    void hideSelfAfterOver(Phase phase);
+    void changeReportedCabinet(const std::string& name, bool canOpen, Phase phase);
     void saveOtherChildren(const std::string& entries, bool visible);
+    bool callObjIsScenePanel();
 
-    enum class CompletionState { Open, Shown };
+    enum class CompletionState { Open, Earned, Shown };
+    // The items consumed on completion and whether each left the inventory, from the saving to
+    // the showing.
+    std::vector<std::pair<std::string, bool>> consumed_;
     CompletionState completion_ = CompletionState::Open;
     bool reportedMissing_ = false;  // "not found" said once until it is found
 };

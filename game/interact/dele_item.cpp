@@ -8,9 +8,7 @@
 
 namespace game {
 
-void deleItem::onEnable() {
-    if (started_) return;
-    started_ = true;
+void deleItem::start() {
     auto* text = node().getInChildren<engine::Text>(true);
     if (!text) {
         log().warn(node().name(), ": a fading notice without a text");

@@ -26,10 +26,7 @@ void GetItem_op::describe(engine::Fields& f) {
     f("item2UseTimes", items[1].useTimes);
 }
 
-void GetItem_op::onEnable() {
-    baseGuizi::onEnable();
-    if (started_) return;
-    started_ = true;
+void GetItem_op::start() {
     for (PickupSlot& slot : items)
         if (slot.useTimes == 0) slot.useTimes = 1;
     GetOBJ();

@@ -15,7 +15,7 @@ namespace game {
 class GetItem_op : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     void check(const std::string& itemName);
@@ -31,7 +31,6 @@ class GetItem_op : public baseGuizi {
     bool AotoGetItem1 = false;
 
   private:
-    bool started_ = false;
 };
 
 }  // namespace game

@@ -27,10 +27,7 @@ void GetItem_op_more::describe(engine::Fields& f) {
     f("itemPathInscene", itemPathInscene);
 }
 
-void GetItem_op_more::onEnable() {
-    baseGuizi::onEnable();
-    if (started_) return;
-    started_ = true;
+void GetItem_op_more::start() {
     GetOBJ();
     pickup::prepare(*this, items, itemCount, [this](engine::Node* go) { Click(go); });
     if (move) pickup::slideOut(*this, endPositing);

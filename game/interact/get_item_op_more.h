@@ -13,7 +13,7 @@ namespace game {
 class GetItem_op_more : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     void check(const std::string& itemName);
@@ -28,7 +28,6 @@ class GetItem_op_more : public baseGuizi {
     std::string itemPathInscene;
 
   private:
-    bool started_ = false;
 };
 
 }  // namespace game

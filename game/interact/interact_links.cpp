@@ -4,11 +4,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/core_links.h"
+#include "game/core/game_manager.h"
+#include "game/hints/help_panel.h"
 #include "game/interact/event_guizi_contl.h"
 #include "game/interact/guizi_contl.h"
 #include "game/level/game_scene_manager.h"
 #include "game/level/scene_panel_common.h"
 #include "game/level/ui_manager.h"
+#include "game/save/sql_facade.h"
+#include "game/save/sqlite_tt.h"
 
 namespace game {
 
@@ -34,6 +38,29 @@ void InteractLinks::getItem(engine::World& world, engine::Node* picture, const s
 void InteractLinks::useItem(engine::World& world, const std::string& name, bool withSound) {
     if (gameSceneManager* level = gameSceneManager::instance(world))
         level->useItem(name, withSound);
+    else
+        world.log().warn("no level scene manager to use ", name);
+}
+
+void InteractLinks::storeItem(engine::World& world, const std::string& name, int uses) {
+    SQLManager::GetInstance(world).db().AddItem(name, GameManager::statics(world).cur_level, uses);
+}
+
+void InteractLinks::showItemInBar(engine::World& world, const std::string& name) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->getItem(name);
+    else
+        world.log().warn("no level scene manager to show ", name);
+}
+
+bool InteractLinks::useStoredItem(engine::World& world, const std::string& name) {
+    return SQLManager::GetInstance(world).db().UseItem(name);
+}
+
+void InteractLinks::showItemUsed(engine::World& world, const std::string& name, bool gone,
+                                 bool withSound) {
+    if (gameSceneManager* level = gameSceneManager::instance(world))
+        level->showItemUsed(name, gone, withSound);
     else
         world.log().warn("no level scene manager to use ", name);
 }
@@ -89,7 +116,7 @@ bool InteractLinks::tapEventPanelReturn(engine::Node& panel) {
 }
 
 void InteractLinks::changeCurPage(engine::World& world, int page) {
-    world.log().info("no walkthrough to mark page ", page, " done");
+    helpPanel::changeCurPage(world, page);
 }
 
 InteractLinks& interactLinks(engine::World& world) {

@@ -29,6 +29,14 @@ class InteractLinks {
                          bool dontDestoryItemByLoad, int uses);
     // One use of the item, with the use sound when `withSound`; clears the selection.
     virtual void useItem(engine::World& world, const std::string& name, bool withSound);
+    // The two halves of a completion's item steps: what is stored (in the frame of the tap that
+    // earned it) and what the bar shows (when the completion is shown).
+    virtual void storeItem(engine::World& world, const std::string& name, int uses);
+    virtual void showItemInBar(engine::World& world, const std::string& name);
+    // True when the item is gone from the inventory (or was never held).
+    virtual bool useStoredItem(engine::World& world, const std::string& name);
+    virtual void showItemUsed(engine::World& world, const std::string& name, bool gone,
+                              bool withSound);
     // The global-object registry: a live registered object, or null.
     virtual engine::Node* findGlobalObject(engine::World& world, const std::string& name);
 

@@ -66,6 +66,7 @@ bool hideScenePicture(baseGuizi& owner, const std::string& prefix, const std::st
 }
 
 void finish(baseGuizi& owner, bool move, std::function<void()> done) {
+    owner.earnCompletion();
     engine::Node* part = move ? owner.node().find("move/1") : nullptr;
     if (move && !part) owner.log().warn(owner.node().name(), " has no sliding part move/1");
     if (part) {

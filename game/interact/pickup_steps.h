@@ -42,8 +42,8 @@ bool anyItemShown(std::span<const PickupSlot> slots);
 // Hides the scene panel's own picture of the item; false when it is missing.
 bool hideScenePicture(baseGuizi& owner, const std::string& prefix, const std::string& name);
 
-// Once all are taken: the sliding part "move/1" goes back home and `done` runs when it arrives;
-// without one, `done` runs after 0.5 s.
+// Once all are taken: the completion is earned (its rows saved now), then the sliding part
+// "move/1" goes back home and `done` shows it when it arrives; without one, after 0.5 s.
 void finish(baseGuizi& owner, bool move, std::function<void()> done);
 
 // The sliding part "move/1" goes to `to` when the interactable opens.

@@ -41,7 +41,8 @@ std::string listedSelection(Target& t) {
 }
 
 // Shows `picture` (after the flight and `op11` with `putFlyAnim`), saves the item as put in the
-// database, completes when `checkIsOk` and consumes the item unless it is kept.
+// database, completes when `checkIsOk` and consumes the item unless it is kept. A completion
+// is earned in this tap even when the player sees it only after the flight or the pop-in.
 template <class Target>
 void placePicture(Target& t, const std::string& item, engine::Node* picture) {
     playButtonSound(t.world());
@@ -54,7 +55,12 @@ void placePicture(Target& t, const std::string& item, engine::Node* picture) {
     }
     sendUseMessage(t, t.callUseItemMethod, item);
     t.db().ChangePutItemState(item, t.LevelInGame, t.sceneInGame, true);
-    if (!t.putFlyAnim && t.checkIsOk()) completeAfter(t, t.isOver, t.animPut ? 0.5f : 0.0f);
+    if (!t.putFlyAnim && t.checkIsOk()) {
+        completeAfter(t, t.isOver, t.animPut ? 0.5f : 0.0f);
+    } else if (t.putFlyAnim && t.completesOnceShown(picture)) {
+        t.earnCompletion();  // op11 shows it when the item has landed
+        t.isOver = true;
+    }
     if (!t.keepItem && !neverConsumed(item)) consume(t.world(), item);
 }
 

@@ -13,6 +13,7 @@
 #include "game/interact/interact_links.h"
 #include "game/level/new_event_interface.h"
 #include "game/save/game_info_data_manager.h"
+#include "game/save/sql_facade.h"
 
 namespace game::placement {
 
@@ -132,14 +133,24 @@ void consume(engine::World& world, const std::string& item) {
 }
 
 void completeAfter(baseGuizi& target, bool& isOver, float seconds) {
-    auto complete = [&target, &isOver](int) {
-        target.onOpen();
-        isOver = true;
-    };
+    target.earnCompletion();
+    isOver = true;
     if (seconds <= 0)
-        complete(0);
+        target.onOpen();
     else
-        target.afterSeconds(seconds, complete);
+        target.afterSeconds(seconds, [&target](int) { target.onOpen(); });
+}
+
+bool completeOncePictureShows(baseGuizi& target, const engine::Node& root,
+                              const engine::Node* picture) {
+    for (engine::Node* child : root.children()) {
+        if (child == picture || child->activeSelf()) continue;
+        // Put, and still in flight to its place.
+        if (target.db().GetPutItemState(child->name(), target.LevelInGame, target.sceneInGame))
+            continue;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace game::placement

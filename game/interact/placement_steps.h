@@ -75,8 +75,14 @@ bool neverConsumed(std::string_view item);
 // One use of the item, which also clears the selection.
 void consume(engine::World& world, const std::string& item);
 
-// The container completes and `isOver` is set, after `seconds` or at once when it is 0.
+// The container's completion is earned (its rows saved) and `isOver` set now; the player sees it
+// after `seconds`, or at once when it is 0.
 void completeAfter(baseGuizi& target, bool& isOver, float seconds);
+
+// Whether every picture under `root` is shown, or saved as put, once `picture` shows: a flying
+// item completes the target in the frame of its tap.
+bool completeOncePictureShows(baseGuizi& target, const engine::Node& root,
+                              const engine::Node* picture);
 
 }  // namespace placement
 }  // namespace game

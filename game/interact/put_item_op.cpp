@@ -12,13 +12,11 @@ void putItem_op::describe(engine::Fields& f) {
     placement::describePictureTarget(f, *this);
 }
 
-void putItem_op::onEnable() {
-    baseGuizi::onEnable();
-    if (!started_) firstEnable();
+void putItem_op::start() {
+    firstEnable();
 }
 
 void putItem_op::firstEnable() {
-    started_ = true;
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
     placement::adoptChild(node(), "itemRoot", itemRoot);
     useList.clear();
@@ -27,6 +25,13 @@ void putItem_op::firstEnable() {
         if (name.empty() || !itemRoot) continue;
         if (!db().GetPutItemState(name, LevelInGame, sceneInGame)) continue;
         if (engine::Node* picture = itemRoot->findChild(name)) picture->setActive(true);
+    }
+    // Complete on an earlier visit (every picture saved as put): what completion saved is back
+    // already, and it does not complete a second time.
+    if (itemRoot && itemRoot->childCount() > 0 &&
+        placement::completeOncePictureShows(*this, *itemRoot, nullptr)) {
+        isOver = true;
+        markCompletedEarlier();
     }
     if (!CallObj) placement::warnSceneMissing(*this);
 }
@@ -40,6 +45,10 @@ void putItem_op::Click(engine::Node*) {
 
 bool putItem_op::checkIsOk() {
     return itemRoot && placement::allChildrenShown(*itemRoot);
+}
+
+bool putItem_op::completesOnceShown(const engine::Node* picture) {
+    return itemRoot && placement::completeOncePictureShows(*this, *itemRoot, picture);
 }
 
 void putItem_op::op11(int, const engine::MessageArg& userdata) {

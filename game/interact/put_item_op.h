@@ -13,10 +13,12 @@ namespace game {
 class putItem_op : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool checkIsOk();
+    // Whether showing `picture` (an item in flight) will complete it.
+    bool completesOnceShown(const engine::Node* picture);
     void op11(int timerId, const engine::MessageArg& userdata);
     void over(int timerId, const engine::MessageArg& userdata);
 
@@ -35,7 +37,6 @@ class putItem_op : public baseGuizi {
 
   private:
     void firstEnable();
-    bool started_ = false;
 };
 
 }  // namespace game

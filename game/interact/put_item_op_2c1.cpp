@@ -21,13 +21,11 @@ void putItem_op_2C1::describe(engine::Fields& f) {
     f("noNothingToPutOBJ", noNothingToPutOBJ);
 }
 
-void putItem_op_2C1::onEnable() {
-    baseGuizi::onEnable();
-    if (!started_) firstEnable();
+void putItem_op_2C1::start() {
+    firstEnable();
 }
 
 void putItem_op_2C1::firstEnable() {
-    started_ = true;
     GetOBJ();
     placement::adoptChild(node(), "itemRoot", itemRoot);
     placement::adoptChild(node(), "click", click_btn);

@@ -12,7 +12,7 @@ namespace game {
 class putItem_op_2C1 : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool checkIsOk();
@@ -33,7 +33,6 @@ class putItem_op_2C1 : public baseGuizi {
   private:
     void firstEnable();
     void place(const std::string& item);
-    bool started_ = false;
 };
 
 }  // namespace game

@@ -9,10 +9,7 @@ void putItem_op_3::describe(engine::Fields& f) {
     placement::describeChoiceTarget(f, *this);
 }
 
-void putItem_op_3::onEnable() {
-    baseGuizi::onEnable();
-    if (started_) return;
-    started_ = true;
+void putItem_op_3::start() {
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
 }
 

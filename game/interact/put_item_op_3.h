@@ -14,7 +14,7 @@ namespace game {
 class putItem_op_3 : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
 
@@ -28,7 +28,6 @@ class putItem_op_3 : public baseGuizi {
     engine::NodeRef noNothingToPutOBJ;
 
   private:
-    bool started_ = false;
 };
 
 }  // namespace game

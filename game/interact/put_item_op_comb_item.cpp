@@ -53,6 +53,10 @@ bool putItem_op_combItem::checkIsOk() {
     return itemRoot && placement::allChildrenShown(*itemRoot);
 }
 
+bool putItem_op_combItem::completesOnceShown(const engine::Node* picture) {
+    return itemRoot && placement::completeOncePictureShows(*this, *itemRoot, picture);
+}
+
 void putItem_op_combItem::op11(int, const engine::MessageArg& userdata) {
     if (engine::Node* picture = engine::argNode(userdata))
         placement::showPicture(*picture, animPut);

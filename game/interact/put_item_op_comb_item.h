@@ -19,6 +19,8 @@ class putItem_op_combItem : public baseGuizi {
 
     void Click(engine::Node* go);
     bool checkIsOk();
+    // Whether showing `picture` (an item in flight) will complete it.
+    bool completesOnceShown(const engine::Node* picture);
     void op11(int timerId, const engine::MessageArg& userdata);
 
     engine::NodeRef click_btn;

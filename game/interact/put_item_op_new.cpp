@@ -15,10 +15,7 @@ void putItem_op_new::describe(engine::Fields& f) {
     f("itemCount", itemCount);
 }
 
-void putItem_op_new::onEnable() {
-    baseGuizi::onEnable();
-    if (started_) return;
-    started_ = true;
+void putItem_op_new::start() {
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
 }
 

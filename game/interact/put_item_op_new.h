@@ -12,7 +12,7 @@ namespace game {
 class putItem_op_new : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool accepts(const std::string& item) const;
@@ -26,7 +26,6 @@ class putItem_op_new : public baseGuizi {
     int itemCount = 0;  // carried in the scene data only
 
   private:
-    bool started_ = false;
 };
 
 }  // namespace game

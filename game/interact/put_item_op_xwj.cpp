@@ -37,13 +37,11 @@ void putItem_op_xwj::describe(engine::Fields& f) {
     placement::describePictureTarget(f, *this);
 }
 
-void putItem_op_xwj::onEnable() {
-    baseGuizi::onEnable();
-    if (!started_) firstEnable();
+void putItem_op_xwj::start() {
+    firstEnable();
 }
 
 void putItem_op_xwj::firstEnable() {
-    started_ = true;
     placement::hookClick(*this, click_btn, [this](engine::Node* go) { Click(go); });
     placement::adoptChild(node(), "itemRoot", itemRoot);
     useList = splitAt(useItems, ',');
@@ -63,6 +61,10 @@ bool putItem_op_xwj::checkIsOk() {
 
 // Unlike the plain target, a slide seen after its flight records its evidence, and completion
 // waits for all seven slides rather than all pictures.
+bool putItem_op_xwj::completesOnceShown(const engine::Node*) {
+    return allSlidesPut();
+}
+
 void putItem_op_xwj::op11(int, const engine::MessageArg& userdata) {
     if (engine::Node* picture = engine::argNode(userdata)) showSlide(*picture);
     if (allSlidesPut()) placement::completeAfter(*this, isOver, animPut ? 0.3f : 0.0f);

@@ -13,10 +13,12 @@ namespace game {
 class putItem_op_xwj : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void onEnable() override;
+    void start() override;
 
     void Click(engine::Node* go);
     bool checkIsOk();
+    // Whether showing `picture` (an item in flight) will complete it.
+    bool completesOnceShown(const engine::Node* picture);
     void op11(int timerId, const engine::MessageArg& userdata);
 
     engine::NodeRef click_btn;
@@ -37,7 +39,6 @@ class putItem_op_xwj : public baseGuizi {
     void showSlide(engine::Node& picture);
     void recordEvidence(const std::string& slide);
     bool allSlidesPut();
-    bool started_ = false;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_prefs.h"
 #include "game/core/panel_manager.h"
+#include "game/core/random_variant.h"
 #include "game/level/level_links.h"
 #include "game/level/ui_manager.h"
 #include "game/save/sqlite_tt.h"
@@ -113,7 +113,7 @@ void gameSceneManager::heidPanel(bool dele) {
 std::string gameSceneManager::changeName(const std::string& name) const {
     auto it = RandomOPLIst.find(name);
     if (it == RandomOPLIst.end()) return name;
-    int variant = gamePrefs(world()).getInt(it->second, 0);
+    int variant = randomVariantIndex(world(), it->second, randomVariantCount(it->second));
     return name + "_" + std::to_string(variant);
 }
 
@@ -161,6 +161,15 @@ void gameSceneManager::useItem(const std::string& name, bool voide) {
     seleOBJ.reset();
     if (uiManager* ui = bar(world()))
         ui->deleItem(name);
+    else
+        log().warn("请初始化uiManager！", name);
+}
+
+void gameSceneManager::showItemUsed(const std::string& name, bool gone, bool voide) {
+    if (voide) playSoundEffect(world(), "music/useItem");
+    seleOBJ.reset();
+    if (uiManager* ui = bar(world()))
+        ui->showItemUsed(name, gone);
     else
         log().warn("请初始化uiManager！", name);
 }

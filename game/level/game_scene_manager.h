@@ -50,6 +50,9 @@ class gameSceneManager : public engine::Component {
     void getItem(engine::Node* item, const std::string& itemName, bool dontDestoryItemByLoad,
                  int useTimes);
     void useItem(const std::string& name, bool voide);
+    // What the player sees of a use already taken from the database: the sound, the selection
+    // cleared and, when `gone`, the slot leaving the bar.
+    void showItemUsed(const std::string& name, bool gone, bool voide);
     void onSelectItem(engine::Node* go) { seleOBJ = go; }
     engine::Node* GetSelectOBJ() const { return seleOBJ.get(); }
     void ClearselectItem(engine::Node* go);

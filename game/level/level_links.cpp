@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/ads/orvo_ad_manager.h"
+#include "game/core/game_manager.h"
 #include "game/story/text_labels.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void showAdvertNotReady(engine::World& world) {
 }
 
 void requestWalkthrough(engine::World& world) {
-    world.log().info("no walkthrough to open");
+    GameManager::GetInstance(world).reqHelp();
 }
 
 void showItemCaption(engine::World& world, const std::string& itemName) {

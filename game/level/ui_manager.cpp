@@ -71,6 +71,7 @@ void uiManager::awake() {
     showTime = kMenuClockAtStart;
     findChildren();
     registerButtons();
+    listenToEmptySlots();
     GameManager& core = GameManager::GetInstance(world());
     if (Gold) setLabel(Gold->find("Text"), "X" + std::to_string(core.getGoldCount()));
     int level = GameManager::statics(world()).cur_level;

@@ -50,6 +50,9 @@ class uiManager : public engine::Component {
     void addItem(const std::string& name) { initAddItem(name); }
     void initAddItem(const std::string& name);
     void deleItem(const std::string& name);
+    // The bar's half of deleItem, for a use already taken from the database: the slot goes when
+    // `gone`.
+    void showItemUsed(const std::string& name, bool gone);
     void selectItem(engine::Node* go);
     void clearSeleObj(engine::Node* go);
     void showInventory();
@@ -102,9 +105,12 @@ class uiManager : public engine::Component {
 
     // Slots.
     engine::Node* slotAt(int index);
+    void listenToSlot(engine::Node* slot);
+    void listenToEmptySlots();
     void fillSlot(engine::Node* slot, const std::string& name);
     void emptySlot(engine::Node* slot);
     void refillSlots();
+    bool holds(const std::string& name) const;
     void setListHeight(float height);
     void layoutSlots();
 

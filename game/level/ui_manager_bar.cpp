@@ -51,12 +51,7 @@ engine::Node* uiManager::slotAt(int index) {
     return slot;
 }
 
-void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
-    slot->setName(name);
-    if (engine::Node* icon = slot->find(kIcon)) {
-        if (auto* image = icon->get<engine::Image>()) image->sprite = itemIconPath(world(), name);
-        icon->setActive(true);
-    }
+void uiManager::listenToSlot(engine::Node* slot) {
     engine::Ref<uiManager> self(this);
     NewEventInterface::AddOnEvent(
         slot,
@@ -66,11 +61,28 @@ void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
         "ButtononClick");
 }
 
+void uiManager::listenToEmptySlots() {
+    if (!itemRoot) return;
+    for (engine::Node* slot : itemRoot->children())
+        if (slot->name() == kEmptySlot) listenToSlot(slot);
+}
+
+void uiManager::fillSlot(engine::Node* slot, const std::string& name) {
+    slot->setName(name);
+    if (engine::Node* icon = slot->find(kIcon)) {
+        if (auto* image = icon->get<engine::Image>()) image->sprite = itemIconPath(world(), name);
+        icon->setActive(true);
+    }
+    listenToSlot(slot);
+}
+
+// An empty slot still answers a tap: it clears the selection.
 void uiManager::emptySlot(engine::Node* slot) {
     showChild(slot, kIcon, false);
     showChild(slot, kHighlight, false);
     if (auto* button = slot->get<engine::Button>()) button->onClick.clear();
     slot->setName(kEmptySlot);
+    listenToSlot(slot);
 }
 
 void uiManager::initAddItem(const std::string& name) {
@@ -78,7 +90,7 @@ void uiManager::initAddItem(const std::string& name) {
         log().warn("uiManager: no bar to put ", name, " in");
         return;
     }
-    if (std::find(itemListName.begin(), itemListName.end(), name) != itemListName.end()) {
+    if (holds(name)) {
         log().info("uiManager: ", name, " is in the bar already");
         return;
     }
@@ -91,12 +103,20 @@ void uiManager::initAddItem(const std::string& name) {
 }
 
 void uiManager::deleItem(const std::string& name) {
+    if (!holds(name)) {
+        log().warn("没有该道具--", name);
+        return;
+    }
+    showItemUsed(name, SQLManager::GetInstance(world()).db().UseItem(name));
+}
+
+void uiManager::showItemUsed(const std::string& name, bool gone) {
     auto held = std::find(itemListName.begin(), itemListName.end(), name);
     if (held == itemListName.end() || !itemRoot) {
         log().warn("没有该道具--", name);
         return;
     }
-    if (!SQLManager::GetInstance(world()).db().UseItem(name)) return;  // uses remain
+    if (!gone) return;  // uses remain
     itemListName.erase(held);
     --itemCount;
     if (itemRoot->childCount() < kFirstSlots + 1) {
@@ -117,6 +137,11 @@ void uiManager::deleItem(const std::string& name) {
         setListHeight(itemCount * kSlotHeight + kListPadding);
     }
     if (lookBtn && lookBtn->activeSelf()) lookBtn->setActive(false);
+}
+
+bool uiManager::holds(const std::string& name) const {
+    return itemRoot &&
+           std::find(itemListName.begin(), itemListName.end(), name) != itemListName.end();
 }
 
 void uiManager::refillSlots() {

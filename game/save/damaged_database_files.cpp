@@ -67,7 +67,7 @@ std::optional<std::filesystem::path> moveDamagedDatabaseAside(const std::filesys
         if (!moveIfPresent(database.string() + s, target.string() + s, log)) return std::nullopt;
     }
     log.warn("progress database: ", database.string(), " is damaged (", reason, "); moved it to ",
-             target.string(), " and starting a fresh one");
+             target.string());
     return target;
 }
 

@@ -13,7 +13,9 @@ namespace {
 struct Instance {
     engine::Ref<GameInfoDataManager> live;
 };
-std::string num(std::int32_t v) { return std::to_string(v); }
+std::string num(std::int32_t v) {
+    return std::to_string(v);
+}
 }  // namespace
 
 GameInfoDataManager& GameInfoDataManager::GetInstance(engine::World& world) {
@@ -22,16 +24,24 @@ GameInfoDataManager& GameInfoDataManager::GetInstance(engine::World& world) {
     return *inst.live;
 }
 
-void GameInfoDataManager::onEnable() { world().dontDestroyOnLoad(&node()); }
+void GameInfoDataManager::start() {
+    world().dontDestroyOnLoad(&node());
+}
 
-engine::Prefs& GameInfoDataManager::prefs() const { return *world().prefs(); }
+engine::Prefs& GameInfoDataManager::prefs() const {
+    return *world().prefs();
+}
 
 std::int32_t GameInfoDataManager::resolve(std::int32_t level, std::int32_t selector) const {
     return level == selector ? currentCase(world()) : level;
 }
 
-std::string GameInfoDataManager::get(const std::string& key) const { return prefs().getString(key, ""); }
-void GameInfoDataManager::set(const std::string& key, const std::string& v) { prefs().setString(key, v); }
+std::string GameInfoDataManager::get(const std::string& key) const {
+    return prefs().getString(key, "");
+}
+void GameInfoDataManager::set(const std::string& key, const std::string& v) {
+    prefs().setString(key, v);
+}
 void GameInfoDataManager::append(const std::string& key, const std::string& name) {
     set(key, appendName(get(key), name));
 }
@@ -54,39 +64,50 @@ bool GameInfoDataManager::removeFromList(const std::string& key, const std::stri
 std::string GameInfoDataManager::GetAllGuiziName(std::int32_t level, std::int32_t scene) {
     return get("GuiziState" + num(scene) + num(level));
 }
-void GameInfoDataManager::SetAllGuiziName(std::int32_t level, std::int32_t scene, const std::string& s) {
+void GameInfoDataManager::SetAllGuiziName(std::int32_t level, std::int32_t scene,
+                                          const std::string& s) {
     set("GuiziState" + num(scene) + num(level), s);
 }
-void GameInfoDataManager::addGuiziName(const std::string& name, std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::addGuiziName(const std::string& name, std::int32_t scene,
+                                       std::int32_t level) {
     append("GuiziState" + num(scene) + num(resolve(level)), name);
 }
-std::string GameInfoDataManager::GetAllOPName(std::int32_t level) { return get("allOPState" + num(level)); }
-void GameInfoDataManager::SetAllOPName(std::int32_t level, const std::string& s) { set("allOPState" + num(level), s); }
+std::string GameInfoDataManager::GetAllOPName(std::int32_t level) {
+    return get("allOPState" + num(level));
+}
+void GameInfoDataManager::SetAllOPName(std::int32_t level, const std::string& s) {
+    set("allOPState" + num(level), s);
+}
 void GameInfoDataManager::addOpName(const std::string& name, std::int32_t level) {
     append("allOPState" + num(resolve(level)), name);
 }
 std::string GameInfoDataManager::GetAllDontCanOpenName(std::int32_t level, std::int32_t scene) {
     return get("AllDontCanOpenName" + num(scene) + num(level));
 }
-void GameInfoDataManager::SetAllDontCanOpenName(std::int32_t level, std::int32_t scene, const std::string& s) {
+void GameInfoDataManager::SetAllDontCanOpenName(std::int32_t level, std::int32_t scene,
+                                                const std::string& s) {
     set("AllDontCanOpenName" + num(scene) + num(level), s);
 }
-void GameInfoDataManager::addDontCanOpenName(const std::string& name, std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::addDontCanOpenName(const std::string& name, std::int32_t scene,
+                                             std::int32_t level) {
     append("AllDontCanOpenName" + num(scene) + num(resolve(level, 0)), name);
 }
 std::string GameInfoDataManager::GetAllCanOpenName(std::int32_t level, std::int32_t scene) {
     return get("AllCanOpenName" + num(scene) + num(level));
 }
-void GameInfoDataManager::SetAllCanOpenName(std::int32_t level, std::int32_t scene, const std::string& s) {
+void GameInfoDataManager::SetAllCanOpenName(std::int32_t level, std::int32_t scene,
+                                            const std::string& s) {
     set("AllCanOpenName" + num(scene) + num(level), s);
 }
-void GameInfoDataManager::addCanOpenName(const std::string& name, std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::addCanOpenName(const std::string& name, std::int32_t scene,
+                                         std::int32_t level) {
     append("AllCanOpenName" + num(scene) + num(resolve(level, 0)), name);
 }
 std::string GameInfoDataManager::GetAllShowOBJName(std::int32_t level, std::int32_t scene) {
     return get("AllShowOBJName" + num(scene) + num(level));
 }
-void GameInfoDataManager::SetAllShowOBJName(std::int32_t level, std::int32_t scene, const std::string& s) {
+void GameInfoDataManager::SetAllShowOBJName(std::int32_t level, std::int32_t scene,
+                                            const std::string& s) {
     set("AllShowOBJName" + num(scene) + num(level), s);
 }
 void GameInfoDataManager::addAllShowOBJName(const std::string& name, std::int32_t scene) {
@@ -95,10 +116,12 @@ void GameInfoDataManager::addAllShowOBJName(const std::string& name, std::int32_
 std::string GameInfoDataManager::GetAllPutItemName(std::int32_t scene, std::int32_t level) {
     return get("AllPutItemName" + num(scene) + num(resolve(level)));
 }
-void GameInfoDataManager::SetAllPutItemName(const std::string& s, std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::SetAllPutItemName(const std::string& s, std::int32_t scene,
+                                            std::int32_t level) {
     set("AllPutItemName" + num(scene) + num(resolve(level)), s);
 }
-void GameInfoDataManager::addPutItemName(const std::string& name, std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::addPutItemName(const std::string& name, std::int32_t scene,
+                                         std::int32_t level) {
     append("AllPutItemName" + num(scene) + num(resolve(level)), name);
 }
 std::string GameInfoDataManager::GetAllGetItemName(std::int32_t level) {
@@ -121,7 +144,8 @@ void GameInfoDataManager::ChangeGuiZiState(const std::string& name, std::int32_t
     prefs().setInt("L" + num(level) + num(scene) + name, open ? 1 : 0);
 }
 
-bool GameInfoDataManager::GetGuiZiState(const std::string& name, std::int32_t scene, std::int32_t level) {
+bool GameInfoDataManager::GetGuiZiState(const std::string& name, std::int32_t scene,
+                                        std::int32_t level) {
     level = resolve(level);
     // Reads keep the substring test: a name inside a registered name finds its own key.
     if (get("GuiziState" + num(scene) + num(level)).find(name) == std::string::npos) return false;
@@ -139,34 +163,38 @@ bool GameInfoDataManager::GetOPState(const std::string& name, bool Def, std::int
     return v == 1 ? true : v == 3 ? Def : false;
 }
 
-void GameInfoDataManager::ChangePutItemState(const std::string& name, std::int32_t scene, bool isPut,
-                                             std::int32_t level) {
+void GameInfoDataManager::ChangePutItemState(const std::string& name, std::int32_t scene,
+                                             bool isPut, std::int32_t level) {
     level = resolve(level);
     registerName("AllPutItemName" + num(scene) + num(level), name);
     prefs().setInt("L" + num(level) + "PutItemState_" + num(scene) + name, isPut ? 1 : 0);
 }
 
-bool GameInfoDataManager::GetPutItemState(const std::string& name, std::int32_t scene, std::int32_t level) {
+bool GameInfoDataManager::GetPutItemState(const std::string& name, std::int32_t scene,
+                                          std::int32_t level) {
     level = resolve(level);
-    if (get("AllPutItemName" + num(scene) + num(level)).find(name) == std::string::npos) return false;
+    if (get("AllPutItemName" + num(scene) + num(level)).find(name) == std::string::npos)
+        return false;
     return prefs().getInt("L" + num(level) + "PutItemState_" + num(scene) + name, 0) == 1;
 }
 
-void GameInfoDataManager::ChangePutItemState_canGet(const std::string& index, const std::string& allItems,
-                                                    std::int32_t scene, std::int32_t level) {
+void GameInfoDataManager::ChangePutItemState_canGet(const std::string& index,
+                                                    const std::string& allItems, std::int32_t scene,
+                                                    std::int32_t level) {
     std::string key = "L" + num(resolve(level)) + "PutItemState_canGet_" + index + num(scene);
     log().info(key);
     set(key, allItems);
 }
 
-std::string GameInfoDataManager::GetPutItemState_canGet(const std::string& index, std::int32_t scene,
-                                                        std::int32_t level) {
+std::string GameInfoDataManager::GetPutItemState_canGet(const std::string& index,
+                                                        std::int32_t scene, std::int32_t level) {
     std::string key = "L" + num(resolve(level)) + "PutItemState_canGet_" + index + num(scene);
     log().info(key);
     return get(key);
 }
 
-void GameInfoDataManager::ChangeGetItemState(const std::string& name, bool isGet, std::int32_t level) {
+void GameInfoDataManager::ChangeGetItemState(const std::string& name, bool isGet,
+                                             std::int32_t level) {
     level = resolve(level);
     registerName("AllGetItemName" + num(currentCase(world())), name);
     if (isGet) prefs().setInt("L" + num(level) + "GetItemState_" + name, 1);
@@ -174,7 +202,8 @@ void GameInfoDataManager::ChangeGetItemState(const std::string& name, bool isGet
 
 bool GameInfoDataManager::GetGetItemState(const std::string& name, std::int32_t level) {
     level = resolve(level);
-    if (get("AllGetItemName" + num(currentCase(world()))).find(name) == std::string::npos) return false;
+    if (get("AllGetItemName" + num(currentCase(world()))).find(name) == std::string::npos)
+        return false;
     return prefs().getInt("L" + num(level) + "GetItemState_" + name, 0) == 1;
 }
 
@@ -182,7 +211,9 @@ bool GameInfoDataManager::GetGetItemState(const std::string& name, std::int32_t 
 void GameInfoDataManager::saveInventory(const std::string& name, std::int32_t level) {
     append("Inventory" + num(resolve(level)), name);
 }
-std::string GameInfoDataManager::GetInventory(std::int32_t level) { return get("Inventory" + num(resolve(level))); }
+std::string GameInfoDataManager::GetInventory(std::int32_t level) {
+    return get("Inventory" + num(resolve(level)));
+}
 bool GameInfoDataManager::deleInventory(const std::string& name, std::int32_t level) {
     return removeFromList("Inventory" + num(resolve(level)), name);
 }
@@ -217,7 +248,8 @@ void GameInfoDataManager::deleteEach(const std::string& registryKey, const std::
 void GameInfoDataManager::deleLevelData(std::int32_t level) {
     auto& p = prefs();
     const std::string L = "L" + num(level);
-    for (int i = 1; i <= 21; ++i) p.deleteKey(L + "_GetItem" + num(i));
+    for (int i = 1; i <= 21; ++i)
+        p.deleteKey(L + "_GetItem" + num(i));
     p.deleteKey("isPassLevel" + num(level));
     p.deleteKey("Inventory" + num(level));
     p.deleteKey("DontDestoryInventory" + num(level));

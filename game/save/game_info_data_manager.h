@@ -16,9 +16,9 @@ namespace game {
 // picked-item states, their name registries, the two item lists of a case, and the case reset.
 // The selector 10000 (0 for the two openable registries' adds) stands for the current case.
 class GameInfoDataManager : public engine::Component {
-public:
+  public:
     static GameInfoDataManager& GetInstance(engine::World& world);
-    void onEnable() override;
+    void start() override;
 
     // Registries.
     std::string GetAllGuiziName(std::int32_t level, std::int32_t scene);
@@ -44,15 +44,18 @@ public:
     void addGetItemName(const std::string& name, std::int32_t level);
 
     // States.
-    void ChangeGuiZiState(const std::string& name, std::int32_t scene, bool open, std::int32_t level);
+    void ChangeGuiZiState(const std::string& name, std::int32_t scene, bool open,
+                          std::int32_t level);
     bool GetGuiZiState(const std::string& name, std::int32_t scene, std::int32_t level);
     void ChangeOPState(const std::string& name, bool open, std::int32_t level);
     bool GetOPState(const std::string& name, bool Def, std::int32_t level);
-    void ChangePutItemState(const std::string& name, std::int32_t scene, bool isPut, std::int32_t level);
+    void ChangePutItemState(const std::string& name, std::int32_t scene, bool isPut,
+                            std::int32_t level);
     bool GetPutItemState(const std::string& name, std::int32_t scene, std::int32_t level);
     void ChangePutItemState_canGet(const std::string& index, const std::string& allItems,
                                    std::int32_t scene, std::int32_t level);
-    std::string GetPutItemState_canGet(const std::string& index, std::int32_t scene, std::int32_t level);
+    std::string GetPutItemState_canGet(const std::string& index, std::int32_t scene,
+                                       std::int32_t level);
     void ChangeGetItemState(const std::string& name, bool isGet, std::int32_t level);
     bool GetGetItemState(const std::string& name, std::int32_t level);
 
@@ -60,7 +63,9 @@ public:
     void saveInventory(const std::string& name, std::int32_t level);
     std::string GetInventory(std::int32_t level);
     bool deleInventory(const std::string& name, std::int32_t level);
-    bool useInventory(const std::string& name, std::int32_t level) { return deleInventory(name, level); }
+    bool useInventory(const std::string& name, std::int32_t level) {
+        return deleInventory(name, level);
+    }
     void saveDontDestoryInventory(const std::string& name, std::int32_t level);
     std::string GetDontDestoryInventory(std::int32_t level);
     bool deleDontDestoryInventory(std::int32_t level, const std::string& name);
@@ -69,7 +74,7 @@ public:
 
     void deleLevelData(std::int32_t level);
 
-private:
+  private:
     engine::Prefs& prefs() const;
     std::int32_t resolve(std::int32_t level, std::int32_t selector = 10000) const;
     std::string get(const std::string& key) const;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "game/save/damaged_database_files.h"
+#include "game/save/progress_good_copy.h"
 
 namespace game {
 namespace {
@@ -42,20 +43,70 @@ bool ProgressDatabase::open(const std::string& dataDir, engine::Log& log) {
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
     }
-    Attempt attempt = connect();
-    if (attempt.kind == Attempt::Kind::Damaged) {
-        // Closing would otherwise fold the -wal into the damaged file and delete it; both go
-        // aside as they are.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        disconnect();
-        if (moveDamagedDatabaseAside(path_, attempt.reason, log)) attempt = connect();
+    Attempt attempt = firstLook();
+    if (attempt.ok()) attempt = connectOrCreate();
+    if (attempt.kind == Attempt::Kind::Damaged) attempt = recover(attempt.reason);
+    if (attempt.ok()) {
+        takeProgressGoodCopy(db_, path_, log);
+        return true;
     }
-    if (attempt.ok()) return true;
     log.error("progress database: cannot use ", path_, " (", attempt.reason,
               "); progress is not saved in this run");
     disconnect();
     notOpenReported_ = true;
     return false;
+}
+
+ProgressDatabase::Attempt ProgressDatabase::firstLook() const {
+    std::error_code ec;
+    // SQLite would take an empty file for a new database and the player's progress would be
+    // gone without a word: it is as damaged as a file of noise.
+    if (isEmptyDatabaseFile(path_)) return {Attempt::Kind::Damaged, "the file is empty"};
+    if (!std::filesystem::exists(path_, ec) && std::filesystem::exists(goodCopyPath(), ec))
+        return {Attempt::Kind::Damaged, "the file is missing"};
+    return {};
+}
+
+std::string ProgressDatabase::goodCopyPath() const {
+    return progressGoodCopyPath(path_).string();
+}
+
+ProgressDatabase::Attempt ProgressDatabase::recover(const std::string& reason) {
+    if (db_ != nullptr) {
+        // Closing would otherwise fold the -wal into the damaged file and delete it; both go
+        // aside as they are.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        disconnect();
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) {
+        log_->warn("progress database: ", path_, " is missing (", reason,
+                   ") while its last good copy is there");
+    } else if (!moveDamagedDatabaseAside(path_, reason, *log_)) {
+        return {Attempt::Kind::Failed, "the damaged file is still in place"};
+    }
+    std::string error;
+    if (!restoreProgressGoodCopy(path_, error)) {
+        log_->warn("progress database: ", error, "; the player starts again with no progress");
+        return connectOrCreate();
+    }
+    Attempt restored = connect();
+    if (restored.ok()) {
+        log_->warn("progress database: restored the last good copy ", goodCopyPath(),
+                   "; what was saved after it was taken is lost");
+        return restored;
+    }
+    if (db_ != nullptr) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        disconnect();
+    }
+    std::filesystem::remove(path_, ec);  // only a copy of the good copy
+    if (restored.kind == Attempt::Kind::Damaged)
+        moveDamagedDatabaseAside(goodCopyPath(), "the last good copy: " + restored.reason, *log_);
+    log_->error("progress database: the last good copy ", goodCopyPath(),
+                " cannot be used either (", restored.reason,
+                "); the player starts again with no progress");
+    return connectOrCreate();
 }
 
 void ProgressDatabase::close() {
@@ -78,6 +129,24 @@ void ProgressDatabase::disconnect() {
         log_->error("progress database: closing ", path_, " failed: ", sqlite3_errstr(rc));
     }
     db_ = nullptr;
+}
+
+ProgressDatabase::Attempt ProgressDatabase::connectOrCreate() {
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) return connect();
+    // Built under another name and renamed into place: a run killed while the file is being made
+    // leaves no half-made database that the next start would take for a damaged one.
+    const std::string real = path_;
+    path_ = real + ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path_ + suffix, ec);
+    Attempt made = connect();
+    disconnect();
+    if (made.ok()) std::filesystem::rename(path_, real, ec);
+    if (made.ok() && ec)
+        made = {Attempt::Kind::Failed, "cannot rename " + path_ + ": " + ec.message()};
+    path_ = real;
+    return made.ok() ? connect() : made;
 }
 
 ProgressDatabase::Attempt ProgressDatabase::connect() {

@@ -24,8 +24,9 @@ inline constexpr SyncMode kProgressSyncMode = SyncMode::Normal;
 
 // The connection to the progress database "infoBD" + game id + ".db": interaction rows in OPINFO,
 // the inventory in infos_inventory. Each statement is prepared once per connection and bound on
-// every use. A failing statement is a diagnostic and a default result; a damaged file found at
-// open is moved aside and replaced by a fresh one.
+// every use. A failing statement is a diagnostic and a default result. After every clean open a
+// last good copy is taken; a damaged (or empty, or lost) file found at open is moved aside and the
+// good copy put in its place, or a fresh database when there is none.
 class ProgressDatabase {
   public:
     static constexpr std::string_view kDefaultGameId = "625";
@@ -94,6 +95,13 @@ class ProgressDatabase {
     };
 
     std::string databasePath(const std::string& dataDir) const;
+    std::string goodCopyPath() const;
+    // What the files say before SQLite looks: an empty file, or a lost one with a good copy.
+    Attempt firstLook() const;
+    // A damaged (or lost) database: kept aside, and the last good copy put in its place.
+    Attempt recover(const std::string& reason);
+    // A missing file is made complete (tables and all) before it takes its name.
+    Attempt connectOrCreate();
     Attempt connect();
     void disconnect();
     Attempt setPragmas();

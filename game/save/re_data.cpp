@@ -44,8 +44,9 @@ void reData::clearAllData(engine::World& world) {
 
 void reData::onEnable() {
     Ads::OrvoADManager::GetInstance(world()).ShowBanner();
-    if (setUp_) return;
-    setUp_ = true;
+}
+
+void reData::start() {
     box_.open(node(), kResetTitleId, [this](engine::Node* go) { onTap(go); });
 }
 
@@ -59,9 +60,7 @@ void reData::onTap(engine::Node* go) {
     box_.closeAndDestroy(node());
 }
 
-void restartPanel::onEnable() {
-    if (setUp_) return;
-    setUp_ = true;
+void restartPanel::start() {
     box_.open(node(), kRestartTitleId, [this](engine::Node* go) { onTap(go); });
 }
 

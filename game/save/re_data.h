@@ -15,6 +15,7 @@ class reData : public engine::Component {
     // The advertising banner shows while the panel is enabled.
     void onEnable() override;
     void onDisable() override;
+    void start() override;
 
     // Wipes the case progress: the progress keys of the preference store, then the database.
     // Gold, hint tickets and opened walkthrough pages stay.
@@ -23,18 +24,16 @@ class reData : public engine::Component {
   private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
-    bool setUp_ = false;
 };
 
 // The restart confirmation ("Prefabs/public/reStartGame"): a reset, then case 1.
 class restartPanel : public engine::Component {
   public:
-    void onEnable() override;
+    void start() override;
 
   private:
     void onTap(engine::Node* go);
     ConfirmBox box_;
-    bool setUp_ = false;
 };
 
 }  // namespace game

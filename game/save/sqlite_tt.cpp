@@ -36,7 +36,7 @@ void SQLiteTT::commitFrame() {
     database_.beginBatch();
 }
 
-void SQLiteTT::onEnable() {
+void SQLiteTT::start() {
     world().dontDestroyOnLoad(&node());
 }
 

@@ -21,7 +21,7 @@ class SQLiteTT : public engine::Component {
     static SQLiteTT* Instance(engine::World& world);
 
     void awake() override;
-    void onEnable() override;
+    void start() override;
     void onDestroy() override;
 
     ProgressDatabase& database() { return database_; }

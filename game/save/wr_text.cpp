@@ -26,9 +26,7 @@ std::string WRText::folder() const {
     return p ? p->dataDir() : ".";
 }
 
-void WRText::onEnable() {
-    if (setUp_) return;
-    setUp_ = true;
+void WRText::start() {
     world().classState<Instance>().live = this;
     std::error_code ec;
     if (!std::filesystem::exists(joined(folder(), kFileName), ec))

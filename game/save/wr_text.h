@@ -18,7 +18,7 @@ public:
     static constexpr const char* kFileName = "MyData.txt";
     static WRText* instance(engine::World& world);
 
-    void onEnable() override;
+    void start() override;
 
     // Reads the file again; whether line `index` is "1".
     bool GetInfo(int index);
@@ -31,7 +31,6 @@ public:
 
 private:
     std::string folder() const;
-    bool setUp_ = false;
 };
 
 }  // namespace game

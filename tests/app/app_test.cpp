@@ -56,6 +56,34 @@ TEST_F(App, ScriptFailureExitsNonZeroNamingTheLine) {
     EXPECT_NE(bad.output.find("line 3"), std::string::npos) << bad.output;
 }
 
+TEST_F(App, AnyLanguageTagRunsAndAnUnknownOneIsNamedWithTheSupportedOnes) {
+    struct Case {
+        const char* tag;
+        bool diagnosed;
+    };
+    for (Case c : {Case{"zh-CN", false}, Case{"zh-TW", false}, Case{"ja", false}, Case{"en", false},
+                   Case{"fr", true}, Case{"xx-YY", true}, Case{"!!", true}}) {
+        auto r = sleuth(common() + " --frames 2 --lang " + c.tag);
+        EXPECT_EQ(r.status, 0) << c.tag << ": " << r.output;
+        bool named = r.output.find("--lang '" + std::string(c.tag) + "'") != std::string::npos &&
+                     r.output.find("zh-CN, zh-TW, ja, en") != std::string::npos;
+        EXPECT_EQ(named, c.diagnosed) << c.tag << ": " << r.output;
+    }
+}
+
+// A data folder that cannot be used is no clean run: the headless run says so and exits 3.
+TEST_F(App, AnUnusableDataFolderFailsTheHeadlessRun) {
+    test_support::writeFile(dir.file("plain"), "a file\n");
+    for (const std::string& folder : {dir.file("plain"), dir.file("plain/below")}) {
+        auto r = sleuth("--headless --frames 40 --data-dir " + folder);
+        EXPECT_EQ(r.status, 3) << folder << ": " << r.output;
+        EXPECT_NE(r.output.find("the data folder " + folder + " cannot be used"), std::string::npos)
+            << r.output;
+    }
+    auto ok = sleuth("--headless --frames 40 --data-dir " + dir.file("fresh/new"));
+    EXPECT_EQ(ok.status, 0) << ok.output;
+}
+
 TEST_F(App, BadArgumentsAreRefused) {
     for (const char* args : {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10",
                              "--ads-fill 1.5", "--ads-fill x", "--ads-latency -1"}) {

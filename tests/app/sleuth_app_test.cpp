@@ -29,8 +29,8 @@ std::size_t colours(SDL_Surface* s) {
 TEST(SleuthApp, HeadlessScreenshotOfTheLastFrame) {
     render_test::TempFolder dir;
     std::string png = dir.file("last.png");
-    ASSERT_EQ(run("--headless --scene demo --frames 30 --size 667x375 --screenshot " + png + " --data-dir " +
-                  dir.str()),
+    ASSERT_EQ(run("--headless --scene demo --frames 30 --size 667x375 --screenshot " + png +
+                  " --data-dir " + dir.str()),
               0);
     engine::sdl::SurfacePtr s = engine::sdl::toRgba(IMG_Load(png.c_str()));
     ASSERT_TRUE(s) << IMG_GetError();
@@ -49,11 +49,26 @@ TEST(SleuthApp, ScriptScreenshotsWorkHeadless) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("b.png")));
 }
 
-TEST(SleuthApp, AScreenshotThatCannotBeWrittenFailsTheRun) {
+TEST(SleuthApp, ScreenshotsGoIntoFoldersMadeForThem) {
     render_test::TempFolder dir;
-    EXPECT_NE(run("--headless --frames 1 --screenshot " + dir.file("missing/folder/x.png") +
+    std::string script = dir.file("shots.txt");
+    std::ofstream(script) << "wait 0.1\nscreenshot " << dir.file("new/deeper/a.png") << "\n";
+    ASSERT_EQ(run("--headless --script " + script + " --screenshot " + dir.file("other/b.png") +
                   " --data-dir " + dir.str()),
               0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("new/deeper/a.png")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("other/b.png")));
+}
+
+TEST(SleuthApp, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    render_test::TempFolder dir;
+    std::ofstream(dir.file("plain")) << "a file, not a folder\n";
+    EXPECT_NE(run("--headless --frames 1 --screenshot " + dir.file("plain/x.png") + " --data-dir " +
+                  dir.str()),
+              0);
+    std::string script = dir.file("shot.txt");
+    std::ofstream(script) << "screenshot " << dir.file("plain/y.png") << "\n";
+    EXPECT_NE(run("--headless --script " + script + " --data-dir " + dir.str()), 0);
 }
 
 TEST(SleuthApp, WindowModeScreenshot) {

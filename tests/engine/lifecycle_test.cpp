@@ -210,3 +210,32 @@ TEST_F(Lifecycle, WorldTeardownDestroysEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marks its node persistent when first enabled, as the game's singletons do.
+class PersistWhenFirstEnabled : public engine::Component {
+  public:
+    void start() override { world().dontDestroyOnLoad(&node()); }
+};
+
+// Made after the frame's starts and updates (a tween's end, an answer), in the frame that loads
+// another scene: its first-enable work still runs before the scene goes.
+TEST(LifecycleSceneLoad, WhatWasEnabledThisFrameStartsBeforeTheSceneLoad) {
+    test_support::TestGame game;
+    engine::World& world = game.world();
+    ASSERT_TRUE(world.loadSceneNow("first"));
+    engine::NodeRef made;
+    int listener = world.lateFrame.add([&] {
+        if (made) return;
+        made = world.createNode("late");
+        made->add<PersistWhenFirstEnabled>();
+        world.loadScene("second");
+    });
+    game.frames(1);
+    world.lateFrame.remove(listener);
+    EXPECT_EQ(world.sceneName(), "second");
+    EXPECT_TRUE(made) << "started, so persistent, before the load";
+}
+
+}  // namespace

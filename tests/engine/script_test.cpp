@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/app/script.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -18,7 +24,10 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
         {"wait 1\njump x\n", "line 2: unknown step 'jump'"},
         {"wait soon\n", "line 1: wait needs seconds"},
         {"wait -1\n", "line 1: wait needs seconds"},
+        {"pace fast\n", "line 1: pace needs a factor"},
         {"expect-text a/b Hello there\n", ""},
+        {"type a/b\n", "line 1: 'type' needs a field and a text"},
+        {"type a/b 1408\n", ""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -92,10 +101,52 @@ TEST_F(Script, ExpectationsPassAndFailNamingTheLine) {
     }
 }
 
+TEST_F(Script, TapIfShownTapsWhatATapReachesAndGoesOnPastTheRest) {
+    int clicks = 0;
+    game.world().find("Canvas_ui/btn")->get<engine::Button>()->onClick.add([&clicks] { ++clicks; });
+    for (const char* line : {"tap-if-shown Canvas_ui/off", "tap-if-shown Canvas_ui/nothing",
+                             "tap-if-shown Canvas_ui/btn"}) {
+        auto r = game.script().runLine(line);
+        EXPECT_TRUE(r.ok) << line << ": " << r.message;
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Script, TypeFillsATextFieldAndEndsItsEdit) {
+    auto* field = game.world().find("Canvas_ui/field")->get<engine::InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.add([&ended](const std::string& t) { ended.push_back(t); });
+
+    auto r = game.script().runLine("type Canvas_ui/field 14 08 and more", 3);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(field->text(), "14 08 ");  // its own limit of six characters holds
+    EXPECT_EQ(ended, std::vector<std::string>{"14 08 "});
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(game.world().find("Canvas_ui/field/Text")->get<engine::Text>()->value, "14 08 ");
+    ASSERT_TRUE(game.script().runLine("type Canvas_ui/field 99").ok);
+    EXPECT_EQ(field->text(), "99");  // what it held is cleared first
+
+    for (const char* line :
+         {"type Canvas_ui/lockedField x", "type Canvas_ui/btn x", "type Canvas_ui/off x"}) {
+        auto bad = game.script().runLine(line, 4);
+        EXPECT_FALSE(bad.ok) << line;
+        EXPECT_NE(bad.message.find("line 4: type into Canvas_ui/"), std::string::npos)
+            << bad.message;
+    }
+}
+
 TEST_F(Script, WaitRunsFramesOfGameTime) {
     double before = game.world().time().time;
     game.script().runLine("wait 1");
     EXPECT_NEAR(game.world().time().time - before, 1.0, 1e-3);
+}
+
+TEST_F(Script, PaceStretchesFramesToWallClockTime) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.script().runLine("pace 0.5").ok);
+    game.script().runLine("wait 0.2");  // six frames of 1/30 s, each at least 1/60 s long
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(95));
+    game.script().runLine("pace 0");
 }
 
 TEST_F(Script, QuitStopsTheScript) {

@@ -5,6 +5,7 @@
 #include "engine/platform/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -74,6 +75,36 @@ TEST_F(GameCore, RandomVariantsAreDrawnOnceAndKeptWhenStored) {
         EXPECT_GE(second, 0);
         EXPECT_LE(second, 4);
     }
+}
+
+// A progress reset deletes the variants; the first read after it draws one, and that one stays
+// through a restart, so a clue already seen keeps matching its puzzle.
+TEST_F(GameCore, AVariantMissingAfterAResetIsDrawnAtItsFirstReadAndKept) {
+    test_support::TempFolder data;
+    auto options = core_test::bundled();
+    options.dataDir = data.str();
+    int drawn = -1;
+    {
+        test_support::TestGame first{options};
+        core_test::keepSwitchLocal(first.world());
+        GameManager::GetInstance(first.world());
+        first.frames(1);
+        auto& p = first.runtime().prefs();
+        p.deleteKey("rundom_numb_1");
+        drawn = GameManager::randomVariant(first.world(), "rundom_numb_1");
+        EXPECT_EQ(p.getInt("rundom_numb_1", -1), drawn);
+        EXPECT_EQ(GameManager::randomVariant(first.world(), "rundom_numb_1"), drawn);
+        EXPECT_EQ(GameManager::randomVariant(first.world(), "no_such_variant"), 0);
+        first.frames(1);
+    }
+    EXPECT_GE(drawn, 0);
+    EXPECT_LE(drawn, 4);
+    options.seed = 99;
+    test_support::TestGame again{options};
+    core_test::keepSwitchLocal(again.world());
+    GameManager::GetInstance(again.world());
+    again.frames(1);
+    EXPECT_EQ(GameManager::randomVariant(again.world(), "rundom_numb_1"), drawn);
 }
 
 TEST_F(GameCore, GoldChangesAreStoredAndToldToListenersInOrder) {
@@ -160,23 +191,32 @@ TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
     EXPECT_EQ(prefs().getInt("curScene_1"), 27);  // from entering the game scene, not from above
 }
 
+// A case has as many walkthrough pages as its rows in the walkthrough table: the bundled case 9.
 TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
-    prefs().setInt("Tips10_1", 1);
+    prefs().setInt("Tips9_1", 1);
     prefs().setInt("Tips3_1", 1);
-    prefs().setInt("Tips76_1", 1);  // beyond the last page
+    prefs().setInt("Tips10_1", 1);  // beyond the last page
     prefs().setInt("Tips4_2", 1);   // another case
     prefs().setInt("PageOpOver1_5", 1);
     int told = 0;
     gm().AddEvent_buyPage([&] { ++told; });
 
     gm().SetbuyPageCount();
-    EXPECT_EQ(gm().HelpMaxPage, 75);
-    EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 10}));
+    EXPECT_EQ(gm().HelpMaxPage, 9);
+    EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(game.log().contains("已经买的页数为---2"));
+    // The count is a developer's line: below what a player's console shows.
+    EXPECT_FALSE(game.log().contains("已经买的页数为---"));
+    game.log().setMinimumLevel(engine::LogLevel::Debug);
+    gm().SetbuyPageCount();
+    ASSERT_FALSE(game.log().records().empty());
+    EXPECT_EQ(game.log().records().back().text, "已经买的页数为---2");
+    EXPECT_EQ(game.log().records().back().level, engine::LogLevel::Debug);
+    EXPECT_EQ(gm().setHelpMaxPage(2), 0) << "a case without rows has no pages";
+    gm().setHelpMaxPage(1);
 
     gm().setHaveOverPage();
-    ASSERT_EQ(gm().hasOverPage.size(), 75u);
+    ASSERT_EQ(gm().hasOverPage.size(), 9u);
     EXPECT_TRUE(gm().hasOverPage[4]);
     EXPECT_FALSE(gm().hasOverPage[0]);
     EXPECT_TRUE(gm().GetLevelTips(2, 4));
@@ -219,14 +259,6 @@ TEST_F(GameCore, DeathSequenceCountsDeathsAndShowsTheBlackScreen) {
     for (engine::Node* c : root->children())
         screens += c->name() == "PanelManager" ? 1 : 0;
     EXPECT_EQ(screens, 2);
-}
-
-TEST_F(GameCore, APanelWhoseTemplateIsMissingIsSkipped) {
-    std::size_t shown = game.world().find("Canvas_ui/Root")->childCount();
-    gm().showTip(2);
-    EXPECT_FALSE(statics().tipPanelOBJ);
-    EXPECT_TRUE(game.log().contains("Prefabs/public/tipPanel"));
-    EXPECT_EQ(game.world().find("Canvas_ui/Root")->childCount(), shown);
 }
 
 TEST_F(GameCore, WaitingIndicatorIsReplacedAndClosedWhenItsTimeIsUp) {

@@ -187,3 +187,24 @@ TEST_F(PanelStack, FindChildLooksAtThePageRootBeforeTheHiddenPanels) {
 }
 
 }  // namespace
+
+// The clock counts seconds since 1970 in UTC wherever the device is: the same instant read in
+// three time zones gives one count.
+TEST(PanelClock, CountsUtcSecondsWhateverTheTimeZone) {
+    test_support::TestGame game{core_test::options(SLEUTH_TEST_DATA_DIR "/content")};
+    struct Zone {
+        int hour;  // local hour of 2026-12-25 08:00:00 UTC
+        int offsetHours;
+    };
+    for (Zone z : {Zone{16, 8}, Zone{8, 0}, Zone{3, -5}}) {
+        SCOPED_TRACE(z.offsetHours);
+        engine::LocalDateTime t;
+        t.year = 2026;
+        t.month = 12;
+        t.day = 25;
+        t.hour = z.hour;
+        t.utcOffsetSeconds = z.offsetHours * 3600;
+        game.platform().setFixedTime(t);
+        EXPECT_EQ(game::PanelManager::GetInstance(game.world()).getTimeC(), 1'798'185'600);
+    }
+}

@@ -12,6 +12,7 @@ TEST(MyFont, BuildsTheCharacterTableWithoutVerticalOffsets) {
     auto* font = detached->add<game::MyFont>();
     font->m_data = "fonts/digits";
     g.world().attach(std::move(detached), nullptr);
+    g.frames(1);  // built when first enabled
     const auto& table = font->characterInfo;
     ASSERT_EQ(table.size(), 4u);
     // Glyph '0' of the fixture: x=0 y=0 16x24 xoffset=1 yoffset=4 xadvance=18 on a 64x32 page.
@@ -37,6 +38,7 @@ TEST(MyFont, AMissingOrBrokenDescriptionLeavesAnEmptyTable) {
         auto* font = detached->add<game::MyFont>();
         font->m_data = data;
         g.world().attach(std::move(detached), nullptr);
+        g.frames(1);
         EXPECT_TRUE(font->characterInfo.empty()) << data;
     }
 }

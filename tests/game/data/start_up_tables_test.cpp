@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/core_test_support.h"
+#include "engine/ui/text.h"
 #include "game/data/table_readers.h"
 #include "game/save/wr_text.h"
 
@@ -35,6 +36,12 @@ TEST_P(StartUp, LoadsEveryTableBeforeTheHomeScreenAndKeepsTheReaders) {
                           : tag == "en" ? "Key to Room 12"
                                         : "12号房的钥匙";
     EXPECT_EQ(game::readItemData::getInfo(w, "g1_key"), keyName);
+    const char* title = tag == "ja"   ? "カモメ岬ホテルの謎"
+                        : tag == "en" ? "The Gull Point Hotel Mystery"
+                                      : "海鸥岬旅馆谜案";
+    engine::Node* label = w.find("Canvas_ui/Root/Title");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->get<engine::Text>()->value, title) << "the home screen reads the tables";
     EXPECT_NE(game::otherInfo::getInfo(w, 8), "");
     EXPECT_NE(game::GameTIshi::getInfo(w, 8), "");
     EXPECT_NE(game::readTipData::getInfo(w, 1, 1), "");

@@ -24,7 +24,10 @@ TEST(TableReaders, LoadOnceAndLookUpInTheLanguageOfTheMoment) {
     engine::Node* n = w.createNode("readers");
     n->add<game::otherInfo>();
     n->add<game::GameTIshi>();
-    EXPECT_EQ(game::otherInfo::instance(w), n->get<game::otherInfo>());
+    EXPECT_EQ(game::otherInfo::instance(w), n->get<game::otherInfo>()) << "when created";
+    EXPECT_EQ(game::GameTIshi::instance(w), nullptr) << "not before it is first enabled";
+    g.frames(1);
+    EXPECT_EQ(game::GameTIshi::instance(w), n->get<game::GameTIshi>());
     std::string english = game::otherInfo::getInfo(w, 10);
     EXPECT_FALSE(english.empty());
     g.platform().setLanguage("ja-JP");
@@ -45,14 +48,16 @@ TEST(LangueChange, ShowsTheVariantOfTheLanguageGroup) {
         const char* shown;  // besides fh and Image
     };
     const Case cases[] = {{"zh-CN", "cn"}, {"zh-TW", "cn"}, {"ja-JP", "jp"}, {"ko-KR", "en"},
-                          {"fr-FR", "en"}, {"de-DE", "en"},  {"ru-RU", "en"}, {"en-GB", "en"}};
+                          {"fr-FR", "en"}, {"de-DE", "en"}, {"ru-RU", "en"}, {"en-GB", "en"}};
     for (const auto& c : cases) {
         test_support::TestGame g(bundled(c.locale));
         auto& w = g.world();
         auto label = w.createDetached("label");
-        for (const char* child : {"cn", "jp", "en", "fh", "Image", "other"}) w.attach(w.createDetached(child), label.get());
+        for (const char* child : {"cn", "jp", "en", "fh", "Image", "other"})
+            w.attach(w.createDetached(child), label.get());
         label->add<game::langue_change>();
         engine::Node* l = w.attach(std::move(label), nullptr);
+        g.frames(1);
         std::string shown;
         for (engine::Node* child : l->children())
             if (child->activeSelf()) shown += child->name() + " ";
@@ -67,9 +72,11 @@ TEST(LangueChange, WithoutTheVariantOnlyFhAndImageStay) {
     test_support::TestGame g(bundled("ja-JP"));
     auto& w = g.world();
     auto label = w.createDetached("label");
-    for (const char* child : {"cn", "en", "fh", "Image"}) w.attach(w.createDetached(child), label.get());
+    for (const char* child : {"cn", "en", "fh", "Image"})
+        w.attach(w.createDetached(child), label.get());
     label->add<game::langue_change>();
     engine::Node* l = w.attach(std::move(label), nullptr);
+    g.frames(1);
     EXPECT_FALSE(l->find("cn")->activeSelf());
     EXPECT_FALSE(l->find("en")->activeSelf());
     EXPECT_TRUE(l->find("fh")->activeSelf());

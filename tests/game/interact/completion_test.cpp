@@ -31,7 +31,10 @@ TEST_F(Completion, RunsItsStepsInOrderAndSavesWhatTheyChanged) {
 
     chest.onOpen();
 
-    std::vector<std::string> expected{"page:3",  // walkthrough page
+    std::vector<std::string> expected{"page:3",          // walkthrough page
+                                      "store:g_new x1",  // what is saved comes first
+                                      "take a use:g_a",
+                                      "take a use:g_b",
                                       "open1:awake",
                                       "open1:enable",  // objects to open, in order
                                       "open2:awake",
@@ -125,7 +128,9 @@ TEST_F(Completion, RunsOncePerCompletionHoweverOftenItIsCalled) {
     stone->onOpen();
     stone->OtherCheck();
 
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "store:g_new x1"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "get:g_new x1"), 1);
+    EXPECT_EQ(std::count(lines().begin(), lines().end(), "take a use:g_a"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "use:g_a"), 1);
     EXPECT_EQ(std::count(lines().begin(), lines().end(), "scene4:Over2"), 1);
 

@@ -76,6 +76,22 @@ class FakeLevelPlay : public game::InteractLinks {
         journal(world, "use:" + name + (withSound ? "" : " silent"));
         selected.reset();
     }
+    void storeItem(engine::World& world, const std::string& name, int uses) override {
+        journal(world, "store:" + name + " x" + std::to_string(uses));
+    }
+    // The given item reaching the bar reads as a pickup without a picture always has.
+    void showItemInBar(engine::World& world, const std::string& name) override {
+        journal(world, "get:" + name + " x1");
+    }
+    bool useStoredItem(engine::World& world, const std::string& name) override {
+        journal(world, "take a use:" + name);
+        return true;
+    }
+    void showItemUsed(engine::World& world, const std::string& name, bool gone,
+                      bool withSound) override {
+        journal(world, "use:" + name + (gone ? "" : " stays") + (withSound ? "" : " silent"));
+        selected.reset();
+    }
     engine::Node* findGlobalObject(engine::World&, const std::string& name) override {
         auto it = registry.find(name);
         return it == registry.end() ? nullptr : it->second.get();

@@ -42,6 +42,7 @@ TEST_F(Pickup, TakingEveryItemSlidesTheDrawerBackAndThenCompletes) {
     EXPECT_EQ(count("get:g_ring x1 keep from itemGet1"), 1);
     EXPECT_EQ(count("use:g_card"), 1) << "consumed once all are taken";
     EXPECT_TRUE(game.log().contains("请添加item物体--scene4---getItemRoot/g_ring"));
+    EXPECT_EQ(db().GetOverGuiZi(1, 4, 5), 1) << "the completion is saved with the tap";
     game.wait(0.4f);
     EXPECT_EQ(count("scene4:Over5"), 0) << "still sliding back";
     EXPECT_LT(drawerAt().y, 0);

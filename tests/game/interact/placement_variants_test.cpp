@@ -61,6 +61,12 @@ TEST_F(Variants, PlainTargetShowsEachItemAndRestoresThemWhenRebuilt) {
     EXPECT_FALSE(shown("target/itemRoot/b"));
     put("b");
     EXPECT_TRUE(completed());
+
+    closePanel();
+    openPanel("put");
+    put("b");
+    EXPECT_EQ(count("scene4:Over2"), 0)
+        << "complete on an earlier visit: it does not complete again";
 }
 
 TEST_F(Variants, PlainTargetNeverConsumesTheHammer) {
@@ -78,6 +84,8 @@ TEST_F(Variants, PlainTargetWithFlightShowsThePictureWhenTheIconArrives) {
     ASSERT_NE(flying, nullptr) << "the icon is laid into the target";
     EXPECT_FALSE(shown("target/itemRoot/a"));
     EXPECT_EQ(count("use:a"), 1) << "consumed at the tap";
+    EXPECT_EQ(db().GetOverGuiZi(1, 4, 2), 1) << "the completion is saved with the tap";
+    EXPECT_FALSE(completed()) << "and shown when the icon has landed";
 
     game.wait(0.55f);
     EXPECT_TRUE(shown("target/itemRoot/a"));
@@ -94,6 +102,7 @@ TEST_F(Variants, PlainTargetWithPopInCompletesHalfASecondLater) {
     engine::Node* picture = child("target/itemRoot/a");
     EXPECT_TRUE(picture->activeSelf());
     EXPECT_LT(picture->scale().x, 0.9f) << "pops in from nothing";
+    EXPECT_EQ(db().GetOverGuiZi(1, 4, 2), 1) << "the completion is saved with the tap";
     game.wait(0.4f);
     EXPECT_FLOAT_EQ(picture->scale().x, 1);
     EXPECT_FALSE(completed());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,11 +26,12 @@ class CaseOnePlay : public ::testing::Test {
   protected:
     void SetUp() override { start(); }
 
-    void start() {
+    // A new run of the game on `folder` (the test's own data folder when empty).
+    void start(const std::string& folder = "") {
         game.reset();
         test_support::TestGame::Options o;
         o.contentDir = SLEUTH_CONTENT_DIR;
-        o.dataDir = data.str();
+        o.dataDir = folder.empty() ? data.str() : folder;
         o.registerComponents = game::registerComponents;
         o.headlessAudio = true;
         game = std::make_unique<test_support::TestGame>(o);
@@ -131,6 +133,15 @@ class CaseOnePlay : public ::testing::Test {
         ASSERT_EQ(top(), "scene27");
     }
 
+    // The data folder as the game leaves it if it is killed now, between two frames.
+    std::unique_ptr<test_support::TempFolder> killedNow() {
+        auto copy = std::make_unique<test_support::TempFolder>();
+        std::filesystem::copy(data.path(), copy->path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        return copy;
+    }
+
     test_support::TempFolder data;
     std::unique_ptr<test_support::TestGame> game;
 };
@@ -161,8 +172,55 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
     game->wait(2.1f);
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 3u)
-        << "the in-game UI, black, the ending";
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 4u)
+        << "the in-game UI, the item caption, black, the ending";
+}
+
+// The key's drawer slides shut, the lock's key pops in and the guest book flies to the bar before
+// the player sees their completions; a run killed in that half second still has every row the tap
+// earned, and the case can still be finished.
+TEST_F(CaseOnePlay, ACompletionShownLaterIsSavedInTheFrameOfItsTap) {
+    tap("scene27/btn_1");
+    tap("s27_guizi1/bell/click", 0.7f);
+    ASSERT_TRUE(game->tap(std::string(kPage) + "s27_guizi1/drawer/mask/item").ok);
+    auto afterKey = killedNow();
+    game->wait(1.5f);
+    tap("s27_guizi1/return");
+    tap("scene27/btn_2");
+    select("g1_key");
+    ASSERT_TRUE(game->tap(std::string(kPage) + "s27_guizi2/lock/click").ok);
+    auto afterLock = killedNow();
+    game->wait(2.0f);
+    tap("scene27/btn_10", 1.1f);
+    tap("scene28/btn_1");
+    tap("s28_guizi1/handle/click");
+    ASSERT_TRUE(game->tap(std::string(kPage) + "s28_guizi1/wardrobe/root/book/mask/item").ok);
+    auto afterBook = killedNow();
+
+    start(afterKey->str());
+    EXPECT_EQ(db().GetOverGuiZi(1, 27, 1), 1);
+    EXPECT_TRUE(holds("g1_key"));
+    EXPECT_TRUE(db().GetGetItemState("g1_key", 1));
+
+    start(afterLock->str());
+    EXPECT_EQ(db().GetOverGuiZi(1, 27, 2), 1);
+    EXPECT_FALSE(holds("g1_key"));
+    EXPECT_TRUE(db().GetPutItemState("g1_key", 1, 27));
+    EXPECT_EQ(db().GetGuiZiState("s27_door12", 1, 27), 1);
+    EXPECT_EQ(db().GetAllCanOpenName(1, 27), "10");
+    EXPECT_EQ(db().GetAllDontCanOpenName(1, 27), "2");
+    tap("s27_guizi2/return");
+    ASSERT_EQ(top(), "scene27");
+    EXPECT_TRUE(shown("scene27/btn_10"));
+    EXPECT_FALSE(shown("scene27/btn_2"));
+
+    start(afterBook->str());
+    EXPECT_EQ(db().GetOverGuiZi(1, 28, 1), 1);
+    tap("s28_guizi1/return");
+    tap("scene28/btn_9", 1.1f);
+    tap("scene27/btn_20");
+    tap("s27_guizi20/bolt/click", 0.2f);
+    EXPECT_TRUE(shown("scene27/btn_21")) << "the front door opens";
 }
 
 TEST_F(CaseOnePlay, AResumedCaseKeepsWhatThePlayerChanged) {

@@ -94,8 +94,11 @@ TEST(LevelPanels, RandomisedPanelsResolveToTheirSavedVariant) {
                           Case{"s13_guizi1", "s13_guizi1"}}) {
         EXPECT_EQ(g.level().changeName(c.name), c.resolved);
     }
+    // Missing after a progress reset: drawn at this read and kept, so the panel stays the same.
     prefs.deleteKey("rundom_numb_1");
-    EXPECT_EQ(g.level().changeName("s26_guizi2"), "s26_guizi2_0");
+    std::string drawn = g.level().changeName("s26_guizi2");
+    EXPECT_EQ(drawn, "s26_guizi2_" + std::to_string(prefs.getInt("rundom_numb_1", -1)));
+    EXPECT_EQ(g.level().changeName("s26_guizi2"), drawn);
 }
 
 TEST(LevelPanels, ShowPanelLoadsTheResolvedNameFromTheCaseFolder) {
@@ -191,7 +194,8 @@ TEST(LevelInventory, EachUseTakesOneUseAndTheLastRemovesTheItem) {
     g.level().getItem(nullptr, "g1_key", false, 3);
     g.level().getItem(nullptr, "g1_rope", false, 1);
     ASSERT_EQ(g.ui().itemListName, (Names{"g1_key", "g1_rope"}));
-    g.level().seleOBJ = g.slot(0);
+    ASSERT_TRUE(g.game.tap(g.slotPath(0)).ok);
+    ASSERT_EQ(g.level().GetSelectOBJ(), g.slot(0));
 
     g.level().useItem("g1_key", true);
     EXPECT_EQ(g.level().GetSelectOBJ(), nullptr);

@@ -90,13 +90,6 @@ TEST_F(InGameUi, RemovingFromAShortListRefillsTheSlotsInOrder) {
     EXPECT_FALSE(g.slot(2)->find("daoju")->activeSelf());
     EXPECT_EQ(listHeight(), 574);
     EXPECT_EQ(g.bar()->position().y, 0);
-
-    // An emptied slot no longer answers taps.
-    g.ui().deleItem("g1_c");
-    g.ui().deleItem("g1_a");
-    g.game.tap(g.slotPath(0));
-    EXPECT_EQ(g.level().GetSelectOBJ(), nullptr);
-    EXPECT_FALSE(highlighted(0));
 }
 
 TEST_F(InGameUi, RemovingFromALongListDestroysThatSlot) {
@@ -151,13 +144,33 @@ TEST_F(InGameUi, TappingASlotSelectsItAndMovesTheHighlight) {
     EXPECT_TRUE(highlighted(1));
 }
 
-TEST_F(InGameUi, SelectingAnEmptySlotLeavesNoSelection) {
-    g.hold({"g1_key"});
-    ASSERT_TRUE(g.game.tap(g.slotPath(0)).ok);
-    g.ui().selectItem(g.slot(3));
-    EXPECT_EQ(g.level().GetSelectOBJ(), nullptr);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_FALSE(highlighted(i)) << i;
+// A slot that never held an item and one emptied when its item went both answer a tap by
+// clearing the selection.
+TEST_F(InGameUi, TappingAnEmptySlotClearsTheSelection) {
+    struct Case {
+        const char* what;
+        Names held;
+        const char* used;  // "" : none
+        int selected;      // slot tapped first
+        int empty;         // the empty slot tapped next
+    };
+    for (const Case& c : {Case{"never filled", {"g1_key"}, "", 0, 3},
+                          Case{"emptied", {"g1_key", "g1_rope"}, "g1_key", 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        LevelGame fresh;
+        fresh.saveScene(5);
+        fresh.enter();
+        fresh.ui().isShowSetting = false;
+        fresh.hold(c.held);
+        if (*c.used) fresh.ui().deleItem(c.used);
+        ASSERT_TRUE(fresh.game.tap(fresh.slotPath(c.selected)).ok);
+        ASSERT_NE(fresh.level().GetSelectOBJ(), nullptr);
+        ASSERT_EQ(fresh.slot(c.empty)->name(), "item");
+        ASSERT_TRUE(fresh.game.tap(fresh.slotPath(c.empty)).ok);
+        EXPECT_EQ(fresh.level().GetSelectOBJ(), nullptr);
+        for (engine::Node* slot : fresh.bar()->children())
+            EXPECT_FALSE(slot->find("Image_jihuo")->activeSelf()) << slot->name();
+    }
 }
 
 TEST_F(InGameUi, UsingAnItemForgetsTheSelectionButKeepsTheHighlight) {
@@ -193,7 +206,7 @@ TEST_F(InGameUi, ItemEventsOpenTheFirstMatchingCloseUp) {
         GameManager::statics(fresh.world()).cur_level = c.level;
         fresh.hold({c.item});
         fresh.game.log().clear();
-        fresh.ui().selectItem(fresh.slot(0));
+        ASSERT_TRUE(fresh.game.tap(fresh.slotPath(0)).ok);
         Names stack = fresh.stack();
         std::string panel = c.panel;
         if (panel.empty()) {
@@ -486,7 +499,7 @@ TEST_F(InGameUi, TheHelpButtonCountsItsPressesAndHidesTheReminder) {
     ASSERT_TRUE(g.game.tap(at("Button_help")).ok);
     EXPECT_EQ(g.world().prefs()->getInt("NUM_HELP_CLICK", 0), 1);
     EXPECT_FALSE(node("Button_Tip")->activeSelf());
-    EXPECT_TRUE(g.game.log().contains("no walkthrough to open"));
+    EXPECT_TRUE(g.game.log().contains("help/helpPanel")) << "the walkthrough is asked for";
 }
 
 TEST_F(InGameUi, TheHelpReminderPopsUpOncePerScenePanel) {

@@ -257,6 +257,96 @@ TEST_F(ProgressDatabaseTest, DamagedFileIsMovedAsideAndAFreshOneTakesItsPlace) {
     }
 }
 
+TEST_F(ProgressDatabaseTest, ADamagedEmptyOrLostFileGivesBackTheLastGoodCopy) {
+    const DamageCase cases[] = {
+        {"noise", [](const fs::path& db) { writeFile(db, "this is not a database\n"); }},
+        {"empty", [](const fs::path& db) { writeFile(db, ""); }},
+        {"lost", [](const fs::path& db) { fs::remove(db); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        writeEarlierRun();
+        {
+            ProgressDatabase clean;  // a clean open takes the good copy
+            ASSERT_TRUE(clean.open(folder.str(), log));
+        }
+        ASSERT_TRUE(fs::exists(folder.path() / "infoBD625.good.db"));
+        c.damage(databaseFile());
+        log.clear();
+
+        ProgressDatabase database;
+        ASSERT_TRUE(database.open(folder.str(), log));
+
+        EXPECT_TRUE(log.contains("restored the last good copy"));
+        if (std::string(c.what) != "lost") {
+            EXPECT_TRUE(log.contains("is damaged (")) << "an empty file is damaged like any other";
+            EXPECT_EQ(damagedFiles().size(), 1u);
+        }
+        SqlFacade sql(database, log, [] { return 1; });
+        EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), 1);
+        EXPECT_EQ(sql.GetItemCount("key"), 2);
+    }
+}
+
+TEST_F(ProgressDatabaseTest, TheGoodCopyIsRetakenOnlyAfterTheDatabaseChanged) {
+    const fs::path good = folder.path() / "infoBD625.good.db";
+    writeEarlierRun();
+    auto openAndClose = [this] {
+        ProgressDatabase database;
+        EXPECT_TRUE(database.open(folder.str(), log));
+    };
+    openAndClose();
+    EXPECT_EQ(query(good, "SELECT name FROM OPINFO"), SqlRows{{"L13_OverGuiZi0"}});
+    const auto taken = fs::last_write_time(good);
+
+    openAndClose();
+    EXPECT_EQ(fs::last_write_time(good), taken) << "nothing changed: the open writes no copy";
+
+    {
+        ProgressDatabase database;
+        ASSERT_TRUE(database.open(folder.str(), log));
+        SqlFacade(database, log, [] { return 1; }).SaveOverGuiZi(1, 3, 1, 1);
+    }
+    openAndClose();
+    EXPECT_EQ(query(good, "SELECT name FROM OPINFO").size(), 2u);
+}
+
+TEST_F(ProgressDatabaseTest, WithTheGoodCopyDamagedTooThePlayerStartsAgainAndIsTold) {
+    writeEarlierRun();
+    writeFile(databaseFile(), "");
+    writeFile(folder.path() / "infoBD625.good.db", "no database either");
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_TRUE(log.contains("cannot be used either"));
+    EXPECT_EQ(damagedFiles().size(), 2u) << "the database and its good copy are both kept aside";
+    SqlFacade sql(database, log, [] { return 1; });
+    EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), -1);
+    sql.SaveOverGuiZi(1, 3, 0, 1);
+    EXPECT_EQ(sql.GetOverGuiZi(1, 3, 0), 1);
+}
+
+TEST_F(ProgressDatabaseTest, AFirstStartKilledWhileMakingTheFileIsNotTakenForDamage) {
+    // What a kill leaves while the database is being made: the half-made file under its own name.
+    writeFile(folder.path() / "infoBD625.db.new", "");
+    writeFile(folder.path() / "infoBD625.db.new-journal", std::string(512, '\0'));
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_FALSE(log.contains("damaged"));
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_FALSE(fs::exists(folder.path() / "infoBD625.db.new"));
+    EXPECT_EQ(query(databaseFile(), "PRAGMA journal_mode"), SqlRows{{"wal"}});
+}
+
+TEST_F(ProgressDatabaseTest, AnEmptyFileWithoutAGoodCopyIsStillReportedDamaged) {
+    writeFile(databaseFile(), "");
+    ProgressDatabase database;
+    ASSERT_TRUE(database.open(folder.str(), log));
+    EXPECT_TRUE(log.contains("is damaged (the file is empty)"));
+    EXPECT_TRUE(log.contains("starts again with no progress"));
+}
+
 TEST_F(ProgressDatabaseTest, RepeatedDamageGetsDistinctNames) {
     for (int run = 0; run < 2; ++run) {
         writeFile(databaseFile(), "still not a database");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -12,8 +15,22 @@
 
 namespace {
 
+// Every key a reset deletes, and the keys it must keep, as a player's store holds them. The
+// bundled case has 9 walkthrough pages: a done mark beyond them is not the reset's.
+const std::vector<std::string> kDeleted = {
+    "deadTimer",    "s16Position",  "s5Position",    "s6Position",    "g1_showDJS",
+    "IsPassOver",   "IsPassOver_7", "rundom_numb",   "rundom_numb_1", "curScene_1",
+    "curSceneTX_1", "levelUnlock1", "PageOpOver1_1", "PageOpOver1_9", "curLevel",
+    "curPassLevel", "g1_blq_1",     "g1_blq_7",      "g1_letterRead", "g1_doorOpened",
+    "allEvent",
+};
+const std::vector<std::string> kKept = {
+    "goldCount", "TipsCount", "GOLD_CurrentAddGold", "isPassLevel1",
+    "Tips3_1",   "Tips1_1",   "levelUnlock7",        "PageOpOver1_10",
+};
+
 class Reset : public ::testing::Test {
-protected:
+  protected:
     static test_support::TestGame::Options options() {
         test_support::TestGame::Options o;
         o.contentDir = SLEUTH_CONTENT_DIR;
@@ -24,37 +41,43 @@ protected:
         canvas = world.createNode("Canvas_ui");
         canvas->add<engine::Canvas>();
         canvas->setSize({1334, 750});
-        game::GameManager::GetInstance(world);
+        auto& gm = game::GameManager::GetInstance(world);
         g.frames(2);  // the game core has started (and drawn its variants) long before a reset
         game::GameManager::statics(world).cur_level = 1;
         auto& p = prefs();
-        p.setInt("goldCount", 57);
-        p.setInt("TipsCount", 4);
-        p.setInt("TipsPage1_3", 1);
-        p.setInt("isPassLevel1", 1);
-        p.setInt("curLevel", 1);
-        p.setInt("levelUnlock1", 1);
-        p.setInt("levelUnlock7", 1);
-        p.setInt("curScene_1", 12);
+        for (const auto& key : kDeleted)
+            p.setInt(key, 1);
         p.setString("curSceneTX_1", "s12_guizi3");
-        p.setInt("PageOpOver1_75", 1);
-        p.setInt("g1_blq_7", 1);
-        p.setInt("rundom_numb", 2);
+        p.deleteKey("allEvent");
+        gm.setEventIsOk("g1_letterRead");  // the flags and their list, as the game writes them
+        gm.setEventIsOk("g1_doorOpened");
+        for (const auto& key : kKept)
+            p.setInt(key, 1);
+        p.setInt("goldCount", 57);
         game::SQLManager::GetInstance(world).db().AddItem("g1_key", 1, 1);
         game::SQLManager::GetInstance(world).db().SaveOverGuiZi(1, 27, 1, 1);
     }
     engine::Prefs& prefs() { return *world.prefs(); }
-    void expectCleared(bool caseEnteredAgain = false) {
-        EXPECT_EQ(prefs().hasKey("curLevel"), caseEnteredAgain);
-        for (const char* gone : {"levelUnlock1", "curScene_1", "curSceneTX_1", "PageOpOver1_75",
-                                 "g1_blq_7", "rundom_numb"})
-            EXPECT_FALSE(prefs().hasKey(gone)) << gone;
-        for (const char* kept : {"goldCount", "TipsCount", "TipsPage1_3", "isPassLevel1"})
-            EXPECT_TRUE(prefs().hasKey(kept)) << kept;
+    game::SqlFacade& db() { return game::SQLManager::GetInstance(world).db(); }
+    void expectCleared(const std::string& enteredAgain = "") {
+        for (const auto& key : kDeleted)
+            if (key != enteredAgain) {
+                EXPECT_FALSE(prefs().hasKey(key)) << key;
+            }
+        for (const auto& key : kKept)
+            EXPECT_TRUE(prefs().hasKey(key)) << key;
         EXPECT_EQ(prefs().getInt("goldCount"), 57);
-        auto& db = game::SQLManager::GetInstance(world).db();
-        EXPECT_TRUE(db.GetInventory().empty());
-        EXPECT_EQ(db.GetOverGuiZi(1, 27, 1), -1);
+        EXPECT_TRUE(db().GetInventory().empty());
+        EXPECT_EQ(db().GetOverGuiZi(1, 27, 1), -1);
+    }
+    void expectUntouched() {
+        for (const auto& key : kDeleted)
+            EXPECT_TRUE(prefs().hasKey(key)) << key;
+        for (const auto& key : kKept)
+            EXPECT_TRUE(prefs().hasKey(key)) << key;
+        EXPECT_EQ(prefs().getString("allEvent"), "g1_letterRead,g1_doorOpened");
+        EXPECT_EQ(db().GetInventory(), std::vector<std::string>{"g1_key"});
+        EXPECT_EQ(db().GetOverGuiZi(1, 27, 1), 1);
     }
     engine::Node* openPanel(const char* path) {
         engine::Node* p = world.instantiate(path, canvas);
@@ -70,20 +93,32 @@ protected:
 TEST_F(Reset, ClearAllDataKeepsGoldTicketsAndWalkthroughPages) {
     game::reData::clearAllData(world);
     expectCleared();
-    EXPECT_TRUE(prefs().hasKey("levelUnlock7")) << "case 7's unlock is never reset";
     EXPECT_EQ(game::GameManager::GetCurLevel(world), 1) << "curLevel reads 1 again";
 }
 
-TEST_F(Reset, TheConfirmationLabelsItselfAndCancelDeletesNothing) {
+TEST_F(Reset, TheConfirmationLabelsItself) {
     engine::Node* panel = openPanel("Prefabs/public/reData");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->find("root/Text")->get<engine::Text>()->value.empty());
     EXPECT_FALSE(panel->find("root/yes/Text")->get<engine::Text>()->value.empty());
-    engine::NodeRef ref(panel);
-    ASSERT_TRUE(g.tap("Canvas_ui/reData(Clone)/root/quxiao").ok);
-    g.wait(0.6f);
-    EXPECT_FALSE(ref) << "closed and destroyed";
-    EXPECT_TRUE(prefs().hasKey("curLevel"));
+}
+
+// Both confirmations, closed by either of their two ways out, delete nothing; the restart
+// confirmation stays on the home screen.
+TEST_F(Reset, CancellingEitherConfirmationDeletesNothing) {
+    for (const char* panel : {"reData", "reStartGame"}) {
+        for (const char* button : {"quxiao", "close"}) {
+            SCOPED_TRACE(std::string(panel) + " " + button);
+            engine::NodeRef ref(openPanel(("Prefabs/public/" + std::string(panel)).c_str()));
+            ASSERT_TRUE(ref);
+            ASSERT_TRUE(g.tap("Canvas_ui/" + std::string(panel) + "(Clone)/root/" + button).ok);
+            g.wait(0.6f);
+            EXPECT_FALSE(ref) << "closed and destroyed";
+            EXPECT_EQ(world.sceneName(), "") << "no scene change";
+            EXPECT_EQ(game::GameManager::statics(world).cur_level, 1);
+            expectUntouched();
+        }
+    }
 }
 
 TEST_F(Reset, YesResets) {
@@ -97,15 +132,17 @@ TEST_F(Reset, YesResets) {
 TEST_F(Reset, RestartResetsAndEntersCaseOne) {
     openPanel("Prefabs/public/reStartGame");
     ASSERT_TRUE(g.tap("Canvas_ui/reStartGame(Clone)/root/yes").ok);
-    expectCleared(true);
+    expectCleared("curLevel");
     EXPECT_EQ(prefs().getInt("curLevel"), 1);
     EXPECT_EQ(game::GameManager::statics(world).cur_level, 1);
     EXPECT_EQ(game::GameManager::GetCurScene(world), 27) << "the default saved scene";
+    EXPECT_EQ(world.sceneName(), "loading");
 }
 
 TEST(TextSaveFile, FirstStartWritesSevenZeroLines) {
     test_support::TestGame g(game::registerComponents);
     auto* w = g.world().createNode("save")->add<game::WRText>();
+    g.frames(1);  // set up when first enabled
     auto lines = game::WRText::LoadFile(g.dataDir(), "MyData.txt");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, std::vector<std::string>(7, "0"));

@@ -249,4 +249,19 @@ TEST(DialogueWithoutTemplates, TheDialogueCallbackStillRunsAndTheChoiceIsNotAnsw
     EXPECT_EQ(game.world().find("Canvas_scene/PanelRoot")->childCount(), 0u);
 }
 
+TEST(TipsWithoutTemplates, NothingOpensAndATimedTipsCallbackStillRuns) {
+    test_support::TestGame game(test_support::TestGame::withComponents(game::registerComponents));
+    game.log().setEcho(false);
+    ASSERT_TRUE(game.world().loadSceneNow("panels"));
+    auto& gm = game::GameManager::GetInstance(game.world());
+    std::size_t shown = game.world().find("Canvas_ui/Root")->childCount();
+    gm.showTip(2);
+    int ended = 0;
+    gm.showTip(3, 1.0f, [&] { ++ended; });
+    EXPECT_FALSE(game::GameManager::statics(game.world()).tipPanelOBJ);
+    EXPECT_TRUE(game.log().contains("Prefabs/public/tipPanel"));
+    EXPECT_EQ(game.world().find("Canvas_ui/Root")->childCount(), shown);
+    EXPECT_EQ(ended, 1);
+}
+
 }  // namespace

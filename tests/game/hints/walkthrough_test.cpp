@@ -1,0 +1,187 @@
+// The walkthrough and its payments, played by taps in the bundled case: the help button, the
+// walkthrough's arrows and the opened-pages panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/tap.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_prefs.h"
+#include "game/core/walkthrough_keys.h"
+#include "game/hints/help_panel.h"
+#include "game/register_components.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr const char* kUi = "Canvas_ui/Root/uiPanel/";
+constexpr const char* kHelp = "Canvas_ui/Root/PanelManager/root/";
+constexpr const char* kBought = "Canvas_ui/Root/uiPanel/PanelManager/root/";
+constexpr int kPages = 9;  // the case's walkthrough rows
+
+class Walkthrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_support::TestGame::Options o;
+        o.contentDir = SLEUTH_CONTENT_DIR;
+        o.dataDir = data.str();
+        o.registerComponents = game::registerComponents;
+        o.headlessAudio = true;
+        game = std::make_unique<test_support::TestGame>(o);
+        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
+    }
+    // Enters case 1 with the given gold, tickets and pages already done.
+    void enter(int gold, int tickets, int pagesDone = 0) {
+        auto& prefs = game::gamePrefs(world());
+        prefs.setInt("goldCount", gold);
+        prefs.setInt("TipsCount", tickets);
+        for (int p = 1; p <= pagesDone; ++p)
+            prefs.setInt(game::pageDoneKey(1, p), 1);
+        ASSERT_TRUE(world().loadSceneNow("gameScene"));
+        game->wait(1.2f);
+        if (world().find("Canvas_scene/PanelRoot/PanelManager/pass"))
+            tap("Canvas_scene/PanelRoot/PanelManager/pass", 0.5f);
+    }
+    engine::World& world() { return game->world(); }
+    void tap(const std::string& path, float thenWait = 0.2f) {
+        auto result = game->tap(path);
+        ASSERT_TRUE(result.ok) << result.message;
+        game->wait(thenWait);
+    }
+    std::string text(const std::string& path) {
+        engine::Node* n = world().find(path);
+        auto* t = n ? n->get<engine::Text>() : nullptr;
+        return t ? t->value : "(none)";
+    }
+    bool open() { return world().find(std::string(kHelp) + "item1") != nullptr; }
+    int gold() { return game::GameManager::GetInstance(world()).getGoldCount(); }
+    int tickets() { return game::GameManager::GetInstance(world()).getTipsCount(); }
+    bool opened(int page) {
+        return game::gamePrefs(world()).getInt(game::pageOpenKey(1, page)) == 1;
+    }
+
+    test_support::TempFolder data;
+    std::unique_ptr<test_support::TestGame> game;
+};
+
+TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
+    enter(20, 3);
+    tap(std::string(kUi) + "Button_help");
+    ASSERT_TRUE(open());
+    struct Step {
+        const char* button;  // "" : the state right after opening
+        const char* counter;
+        int tickets, gold;
+    };
+    const Step steps[] = {
+        {"", "1/9", 2, 20},         {"next_btn", "2/9", 1, 20}, {"next_btn", "3/9", 0, 20},
+        {"next_btn", "4/9", 0, 15}, {"lastBtn", "3/9", 0, 15},  {"next_btn", "4/9", 0, 15},
+        {"next_btn", "5/9", 0, 10},
+    };
+    for (const Step& s : steps) {
+        if (*s.button) tap(kHelp + std::string(s.button));
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), s.counter) << s.button;
+        EXPECT_EQ(tickets(), s.tickets) << s.counter;
+        EXPECT_EQ(gold(), s.gold) << s.counter;
+        EXPECT_EQ(text(std::string(kHelp) + "myTip/Text"), std::to_string(s.tickets));
+        EXPECT_EQ(text(std::string(kHelp) + "myGold/Text"), std::to_string(s.gold));
+    }
+}
+
+TEST_F(Walkthrough, APageThatCannotBePaidForStaysClosed) {
+    struct Case {
+        int gold;
+        bool nextOpens;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}}) {
+        SetUp();
+        game::gamePrefs(world()).setInt(game::pageOpenKey(1, 1), 1);  // page 1 already paid
+        enter(c.gold, 0);
+        tap(std::string(kUi) + "Button_help");
+        ASSERT_TRUE(open()) << "an opened page opens for nothing";
+        tap(std::string(kHelp) + "next_btn");
+        EXPECT_EQ(opened(2), c.nextOpens) << c.gold;
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/9" : "1/9");
+        EXPECT_EQ(gold(), c.nextOpens ? 0 : c.gold);
+    }
+}
+
+TEST_F(Walkthrough, WithoutTicketsOrGoldTheWalkthroughClosesAtOnce) {
+    enter(4, 0);
+    tap(std::string(kUi) + "Button_help", 0.5f);
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(opened(1));
+    EXPECT_EQ(gold(), 4);
+}
+
+TEST_F(Walkthrough, ItOpensAtTheFirstStepNotDone) {
+    enter(20, 3, 5);
+    tap(std::string(kUi) + "Button_help");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/9");
+    EXPECT_TRUE(opened(6));
+    EXPECT_FALSE(opened(1));
+}
+
+TEST_F(Walkthrough, EveryStepDoneOpensOnAPageThatExistsNotOnPageZero) {
+    enter(20, 3, kPages);
+    tap(std::string(kUi) + "Button_help");
+    ASSERT_TRUE(open());
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/9");
+    EXPECT_EQ(tickets(), 2);
+    EXPECT_EQ(game::gamePrefs(world()).getInt("Tips0_1", -1), -1) << "no charge for page 0";
+}
+
+TEST_F(Walkthrough, MarkingPagesOutsideTheCaseWritesTheKeyAndReadsNothingOutOfRange) {
+    enter(20, 3);
+    for (int page : {0, -3, kPages + 1, 100})
+        game::helpPanel::changeCurPage(world(), page);
+    for (int page : {0, -3, kPages + 1, 100})
+        EXPECT_EQ(game::gamePrefs(world()).getInt(game::pageDoneKey(1, page)), 1) << page;
+    EXPECT_EQ(game::GameManager::GetInstance(world()).hasOverPage.size(), std::size_t(kPages));
+}
+
+TEST_F(Walkthrough, FinishedStepsMarkTheirPagesAsThePlayerGoes) {
+    enter(20, 3);
+    tap("Canvas_scene/PanelRoot/scene27/btn_1", 0.6f);
+    tap("Canvas_scene/PanelRoot/s27_guizi1/bell/click", 0.8f);
+    tap("Canvas_scene/PanelRoot/s27_guizi1/drawer/mask/item", 1.5f);
+    auto& prefs = game::gamePrefs(world());
+    EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 1)), 1);
+    EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 2)), 1);
+    EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 3)), 0);
+}
+
+TEST_F(Walkthrough, TheOpenedPagesAreReadAgainForFreeAndTheirPositionIsKept) {
+    for (int page : {3, 5, 9})
+        game::gamePrefs(world()).setInt(game::pageOpenKey(1, page), 1);
+    enter(20, 3);
+    tap(std::string(kUi) + "Button_buyhelp");
+    EXPECT_EQ(text(std::string(kBought) + "jdRoot/Text"), "1/3");
+    EXPECT_TRUE(world().find(std::string(kBought) + "next_btn") != nullptr);
+    tap(std::string(kBought) + "next_btn");
+    EXPECT_EQ(text(std::string(kBought) + "jdRoot/Text"), "2/3");
+    tap(std::string(kBought) + "return_btn", 0.5f);
+    tap(std::string(kUi) + "Button_buyhelp");
+    EXPECT_EQ(text(std::string(kBought) + "jdRoot/Text"), "2/3") << "the position is kept";
+    EXPECT_EQ(tickets(), 3);
+    EXPECT_EQ(gold(), 20);
+}
+
+TEST_F(Walkthrough, OneOpenedPageShowsNoArrowsAndASavedPositionBeyondTheListIsBroughtBack) {
+    game::gamePrefs(world()).setInt(game::pageOpenKey(1, 4), 1);
+    game::gamePrefs(world()).setInt(game::boughtPagePositionKey(1), 7);
+    enter(20, 3);
+    tap(std::string(kUi) + "Button_buyhelp");
+    EXPECT_EQ(text(std::string(kBought) + "jdRoot/Text"), "1/1");
+    for (const char* arrow : {"lastBtn", "next_btn"}) {
+        engine::Node* n = world().find(std::string(kBought) + arrow);
+        EXPECT_TRUE(n == nullptr || !engine::isShown(*n)) << arrow;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Draws the walkthrough pages of case 1: the screen before each step with the spot to tap ringed.
+
+    /usr/bin/python3 tools/gen_help_art.py [build-dir]
+
+Plays tools/help_shots.txt headless with the built game (build/app/sleuth by default), which takes
+a picture before each step, then rings the spots below and writes content/help/1/<step>.png at half
+size. Needs Pillow (Debian: python3-pil). Run it again when a step's screen changes; the output is
+committed.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image, ImageDraw
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+SCREEN = (1334, 750)
+RING = (255, 214, 64, 255)
+RING_SHADOW = (40, 24, 0, 200)
+
+# Step -> spots to tap, in canvas units (origin at the centre, y up): x, y, width, height.
+SPOTS = {
+    1: [(250, 130, 160, 140)],                      # the bell on the desk
+    2: [(0, -190, 100, 100)],                       # the key in the drawer
+    3: [(140, -20, 120, 160)],                      # the lock, the key selected in the bar
+    4: [(0, -10, 160, 200)],                        # the wardrobe's handle
+    5: [(0, 120, 110, 110)],                        # the guest book
+    6: [(120, -110, 520, 150), (-380, 20, 120, 120), (150, -245, 90, 60)],  # body, rope, badge
+    7: [(-250, -110, 220, 420)],                    # the night porter
+    8: [(0, 0, 0, 0)],                              # the first answer (placed below)
+    9: [(345, -10, 220, 380)],                      # the front door
+}
+STEPS = len(SPOTS)
+# Steps whose screen shows words get a picture per language group, from a run in that language.
+LOCALIZED = {8}
+LANGUAGES = {"en": "en", "cn": "zh-CN", "jp": "ja"}
+
+
+def ring(draw, spot):
+    x, y, w, h = spot
+    cx, cy = SCREEN[0] / 2 + x, SCREEN[1] / 2 - y
+    rx, ry = max(w, 60) / 2 + 14, max(h, 60) / 2 + 14
+    for width, colour, grow in ((16, RING_SHADOW, 3), (10, RING, 0)):
+        draw.ellipse((cx - rx - grow, cy - ry - grow, cx + rx + grow, cy + ry + grow),
+                     outline=colour, width=width)
+
+
+def answer_spot(build):
+    """Where the first answer of the question panel sits, from its template."""
+    import json
+    with open(os.path.join(ROOT, "content", "Prefabs", "public", "selePanel.json")) as f:
+        panel = json.load(f)
+
+    def walk(node, path, x=0.0, y=0.0):
+        for part in path:
+            node = next(c for c in node.get("children", []) if c.get("name") == part)
+            rect = node.get("rect") or [0, 0, 0, 0]
+            pos = node.get("position") or rect[:2]
+            x, y = x + pos[0], y + pos[1]
+        rect = node.get("rect") or [0, 0, 0, 0]
+        return (x, y, rect[2], rect[3])
+    try:
+        return walk(panel, ["info", "1"])
+    except StopIteration:
+        return (0, 0, 400, 80)
+
+
+def play(build, work, language):
+    os.makedirs(os.path.join(work, "help-shots"))
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    subprocess.run([os.path.join(build, "app", "sleuth"), "--headless", "--quiet", "--lang", language,
+                    "--script", os.path.join(HERE, "help_shots.txt"),
+                    "--data-dir", os.path.join(work, "data")],
+                   cwd=work, env=env, check=True, stderr=subprocess.DEVNULL)
+    return os.path.join(work, "help-shots")
+
+
+def write_page(shot_file, spots, path):
+    shot = Image.open(shot_file).convert("RGBA")
+    draw = ImageDraw.Draw(shot)
+    for spot in spots:
+        ring(draw, spot)
+    page = shot.resize((SCREEN[0] // 2, SCREEN[1] // 2), Image.LANCZOS).convert("RGB")
+    page.save(path + ".png", optimize=True)
+    print("wrote", os.path.relpath(path + ".png", ROOT))
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+    SPOTS[8] = [answer_spot(build)]
+    out = os.path.join(ROOT, "content", "help", "1")
+    os.makedirs(out, exist_ok=True)
+    for variant, tag in LANGUAGES.items():
+        with tempfile.TemporaryDirectory() as work:
+            shots = play(build, work, tag)
+            for step, spots in SPOTS.items():
+                if variant != "en" and step not in LOCALIZED:
+                    continue
+                name = f"{step}_{variant}" if step in LOCALIZED else f"{step}"
+                write_page(os.path.join(shots, f"{step}.png"), spots, os.path.join(out, name))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
