@@ -19,7 +19,7 @@ namespace game {
 namespace {
 constexpr const char* kWelcomeShownKey = "showFristEnterPanel";
 constexpr float kMusicDelay = 1.0f;
-constexpr int kStartTextId = 6000, kContinueTextId = 6001;
+constexpr int kStartTextId = 901, kContinueTextId = 6001;
 }  // namespace
 
 homePanel* homePanel::instance(engine::World& world) {

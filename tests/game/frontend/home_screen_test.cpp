@@ -21,7 +21,7 @@ TEST(HomeScreen, AFreshInstallAsksForConsentBeforeTheWelcomeAndShowsEachOnce) {
         EXPECT_TRUE(g.shown(kConsent));
         EXPECT_FALSE(g.shown(kOverlay)) << "the welcome waits for the consent";
         EXPECT_EQ(g.text("Canvas_ui/Root/root/Gold/Text"), "20");
-        EXPECT_EQ(g.text("Canvas_ui/Root/start_btn/Text"), "Start");
+        EXPECT_EQ(g.text("Canvas_ui/Root/start_btn/Text"), "Investigate");
 
         g.tap("Canvas_ui/Root/FirstInPanel/root/Button_Private");
         ASSERT_EQ(g.game.platform().openedUrls().size(), 1u);

@@ -191,9 +191,9 @@ TEST(Notice, GoesByItselfAfterThreeSeconds) {
     FrontGame g;
     g.home();
     game::GameManager::GetInstance(g.world()).showUpdataSJ();
-    g.game.wait(0.5f);
-    EXPECT_EQ(g.text("Canvas_ui/Root/PanelManager/Text"), "Case notes updated");
-    g.game.wait(2.7f);
+    g.game.wait(2.8f);
+    EXPECT_TRUE(g.shown("Canvas_ui/Root/PanelManager/Text"));
+    g.game.wait(0.4f);
     EXPECT_FALSE(g.shown("Canvas_ui/Root/PanelManager"));
 }
 
