@@ -48,6 +48,7 @@ constexpr std::array kNames{
     CodeResource{"Prefabs/public/sharePanel", K::Template, "homePanel share button"},
     CodeResource{"Prefabs/public/seleLevelPanel", K::Template, "homePanel case map button"},
     CodeResource{"Prefabs/public/LevelPanel", K::Template, "homePanel case grid button"},
+    CodeResource{"Prefabs/public/moreGamePanel", K::Template, "homePanel promotion list"},
     CodeResource{"help/helpPanel", K::Template, "GameManager.reqHelp"},
     CodeResource{"help/helpPanel_buy", K::Template, "uiManager walkthrough pages button"},
     CodeResource{"Event_zhi", K::Template, "uiManager paper items"},

@@ -15,6 +15,7 @@
 #include "game/frontend/get_gold_panel.h"
 #include "game/frontend/home_panel.h"
 #include "game/frontend/level_panel.h"
+#include "game/frontend/promotion_panels.h"
 #include "game/frontend/sele_level_panel.h"
 #include "game/hints/show_tip_panel.h"
 #include "game/hints/show_tip_panel_new.h"
@@ -143,7 +144,14 @@ int walkthroughPageCount(engine::World& world, int level) {
     return worldTables(world).walkthrough().pageCount(level);
 }
 
-void startInAd(engine::Node&, int, std::function<void()>) {}
+void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction) {
+    if (auto* panel = inAdPanel.get<InAdPanel>()) {
+        panel->showAD(index, std::move(onAction));
+        return;
+    }
+    inAdPanel.world().log().warn("Prefabs/public/InAdPanel has no InAdPanel");
+    if (onAction) onAction();
+}
 
 std::string miscText(engine::World& world, int id) {
     loadWorldTable(world, TableId::OtherInfo);

@@ -1,4 +1,5 @@
 #include "game/frontend/home_panel.h"
+#include "game/frontend/more_game_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -134,6 +135,11 @@ void homePanel::Click(engine::Node* button) {
     } else if (b == caseGrid_btn) {
         hied();
         loadHere("Prefabs/public/LevelPanel");
+    } else if (b == moreList_btn) {
+        engine::Ref<homePanel> self(this);
+        MoreGameManager::GetInstance(world()).DownLoadConfig([self](bool ok) {
+            if (self) self->callbc(ok);
+        });
     }
 }
 

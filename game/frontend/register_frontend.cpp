@@ -8,7 +8,9 @@
 #include "game/frontend/info_pages.h"
 #include "game/frontend/level_panel.h"
 #include "game/frontend/look_ad_panel.h"
+#include "game/frontend/more_game_manager.h"
 #include "game/frontend/open_panel_button.h"
+#include "game/frontend/promotion_panels.h"
 #include "game/frontend/sele_level_panel.h"
 #include "game/frontend/settings_panels.h"
 #include "game/frontend/show_frist_panel.h"
@@ -38,6 +40,11 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<PJPanel>("PJPanel");
     registry.add<noNetPanel>("noNetPanel");
     registry.add<updatasj>("updatasj");
+    registry.add<MoreGameManager>("MoreGameManager");
+    registry.add<InAdPanel>("InAdPanel");
+    registry.add<showInAdPanel>("showInAdPanel");
+    registry.add<moreGamePanel>("moreGamePanel");
+    registry.add<MoreGame>("MoreGame");
     registry.add<tableLabel>("tableLabel");
 }
 
