@@ -383,12 +383,19 @@ PICTURES = {
 }
 
 
-def main():
+def write_pictures(pictures, argv=None):
+    """Draws every picture of `pictures` (resource name -> function giving a Canvas) into the
+    content folder given as the first argument, or the repository's content/."""
+    argv = sys.argv if argv is None else argv
     here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
-    for name, draw in PICTURES.items():
+    content = argv[1] if len(argv) > 1 else os.path.join(here, "..", "content")
+    for name, draw in pictures.items():
         draw().save(content, name)
     return 0
+
+
+def main():
+    return write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

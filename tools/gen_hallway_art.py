@@ -8,11 +8,10 @@ scene37); a room still without its own picture uses the bare one. Same flat styl
 gen_case1_art.py. The output is committed; run again only to change the pictures.
 """
 
-import os
 import sys
 
 from gen_case1_art import (BRASS, FLOOR, FLOOR_LINE, INK, PAPER, SCREEN, SKIRT, WALL, WALL_DARK,
-                           WOOD, WOOD_DARK, WOOD_LIGHT, CLEAR, Canvas)
+                           WOOD, WOOD_DARK, WOOD_LIGHT, CLEAR, Canvas, write_pictures)
 
 DOOR_XS = [-490 + i * 128 for i in range(8)]
 DOOR_SIZE = (104, 300)
@@ -71,11 +70,7 @@ PICTURES = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
-    for name, draw in PICTURES.items():
-        draw().save(content, name)
-    return 0
+    return write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

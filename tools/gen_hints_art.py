@@ -7,10 +7,9 @@ hallway's cat into content/game1/art/hints/.
 Flat style of gen_case1_art.py (whose Canvas it uses). The output is committed.
 """
 
-import os
 import sys
 
-from gen_case1_art import BRASS, INK, PAPER, WOOD, WOOD_DARK, CLEAR, Canvas
+from gen_case1_art import BRASS, INK, PAPER, WOOD, WOOD_DARK, CLEAR, Canvas, write_pictures
 
 NIGHT_INK = (34, 30, 40, 230)
 GREY = (96, 92, 100)
@@ -77,11 +76,7 @@ PICTURES = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
-    for name, draw in PICTURES.items():
-        draw().save(content, name)
-    return 0
+    return write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

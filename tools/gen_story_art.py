@@ -13,7 +13,7 @@ import os
 import sys
 
 from gen_case1_art import (BRASS, BRASS_DARK, CLEAR, INK, NIGHT, PAPER, STORM, STORM_LIGHT,
-                           WOOD, WOOD_DARK, WOOD_LIGHT, Canvas, closeup_frame)
+                           WOOD, WOOD_DARK, WOOD_LIGHT, Canvas, closeup_frame, write_pictures)
 from gen_hallway_art import room_walls
 
 SKIN = (236, 200, 168)
@@ -233,11 +233,7 @@ PICTURES = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
-    for name, draw in PICTURES.items():
-        draw().save(content, name)
-    return 0
+    return write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 
 from gen_case1_art import (BRASS, BRASS_DARK, CLEAR, FLOOR, FLOOR_LINE, INK, NIGHT, PAPER, SCREEN,
                            SKIRT, STORM, STORM_LIGHT, WALL, WALL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT,
-                           Canvas, closeup_frame, storm_glass)
+                           Canvas, closeup_frame, storm_glass, write_pictures)
 
 METAL = (96, 104, 110)
 METAL_DARK = (58, 64, 70)
@@ -400,11 +400,7 @@ PICTURES = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
-    for name, draw in PICTURES.items():
-        draw().save(content, name)
-    return 0
+    return write_pictures(PICTURES)
 
 
 if __name__ == "__main__":

@@ -57,6 +57,7 @@ class HeadlessAudio : public AudioBackend {
     Log& log_;
     std::map<int, Voice> voices_;  // playing voices only
     std::unordered_map<std::string, double> lengths_;
+    std::unordered_map<std::string, bool> refused_;  // by file: whose headers lie
     std::deque<PlayedClip> played_;
     int nextVoice_ = 1;
 };

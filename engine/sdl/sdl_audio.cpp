@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_check.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/lazy_audio.h"
 #include "engine/core/log.h"
@@ -69,9 +70,11 @@ bool SdlAudio::openDevice(int initialChannels) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
-    ChunkPtr loaded(mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1),
-                    ChunkDeleter{mix_->FreeChunk});
-    if (!loaded) log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
+    ChunkPtr loaded(nullptr, ChunkDeleter{mix_->FreeChunk});
+    if (std::string problem = clipFileProblem(file); !problem.empty())
+        log_.error("audio clip ", file, " ", problem, "; not played");
+    else if (loaded.reset(mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)); !loaded)
+        log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
     return chunks_.emplace(file, std::move(loaded)).first->second.get();
 }
 

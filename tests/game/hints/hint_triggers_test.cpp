@@ -6,27 +6,18 @@
 
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
+#include "game/hints/hints_test_support.h"
 #include "game/hints/random_show_tip.h"
 #include "game/hints/show_tip.h"
-#include "game/register_components.h"
-#include "support/temp_dir.h"
-#include "support/test_game.h"
 
 namespace {
 
-class HintTriggers : public ::testing::Test {
+class HintTriggers : public hints_test::BundledGameTest {
   protected:
     void SetUp() override {
-        test_support::TestGame::Options o;
-        o.contentDir = SLEUTH_CONTENT_DIR;
-        o.dataDir = data.str();
-        o.registerComponents = game::registerComponents;
-        o.headlessAudio = true;
-        game = std::make_unique<test_support::TestGame>(o);
-        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
+        BundledGameTest::SetUp();
         ASSERT_TRUE(world().loadSceneNow("home"));
     }
-    engine::World& world() { return game->world(); }
 
     // A randomShowTip over `count` children; the indexes it showed.
     std::set<int> shownOutOf(int count) {
@@ -43,9 +34,6 @@ class HintTriggers : public ::testing::Test {
         world().destroyImmediate(attached);
         return shown;
     }
-
-    test_support::TempFolder data;
-    std::unique_ptr<test_support::TestGame> game;
 };
 
 TEST_F(HintTriggers, ARandomPickShowsOneObjectButNeverTheLastOfSeveral) {

@@ -14,29 +14,18 @@
 #include "game/core/game_prefs.h"
 #include "game/data/game_tables.h"
 #include "game/data/world_tables.h"
+#include "game/hints/hints_test_support.h"
 #include "game/hints/show_tip_over.h"
-#include "game/register_components.h"
-#include "support/temp_dir.h"
-#include "support/test_game.h"
 
 namespace {
 
-class TipBanners : public ::testing::Test {
+class TipBanners : public hints_test::BundledGameTest {
   protected:
     void SetUp() override {
-        test_support::TestGame::Options o;
-        o.contentDir = SLEUTH_CONTENT_DIR;
-        o.dataDir = data.str();
-        o.registerComponents = game::registerComponents;
-        o.headlessAudio = true;
-        game = std::make_unique<test_support::TestGame>(o);
-        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
-        for (game::TableId id : game::kAllTables)
-            game::loadWorldTable(world(), id);
+        BundledGameTest::SetUp();
         ASSERT_TRUE(world().loadSceneNow("home"));
         game->wait(0.1f);
     }
-    engine::World& world() { return game->world(); }
     game::GameManager& core() { return game::GameManager::GetInstance(world()); }
     // The texts of the tip banners on show, oldest first.
     std::vector<std::string> banners() {
@@ -49,9 +38,6 @@ class TipBanners : public ::testing::Test {
         }
         return texts;
     }
-
-    test_support::TempFolder data;
-    std::unique_ptr<test_support::TestGame> game;
 };
 
 // Tip 8 and 22 are rows of the bundled tip table.

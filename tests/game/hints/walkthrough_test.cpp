@@ -13,9 +13,7 @@
 #include "game/core/game_prefs.h"
 #include "game/core/walkthrough_keys.h"
 #include "game/hints/help_panel.h"
-#include "game/register_components.h"
-#include "support/temp_dir.h"
-#include "support/test_game.h"
+#include "game/hints/hints_test_support.h"
 
 namespace {
 
@@ -24,17 +22,8 @@ constexpr const char* kHelp = "Canvas_ui/Root/PanelManager/root/";
 constexpr const char* kBought = "Canvas_ui/Root/uiPanel/PanelManager/root/";
 constexpr int kPages = 9;  // the case's walkthrough rows
 
-class Walkthrough : public ::testing::Test {
+class Walkthrough : public hints_test::BundledGameTest {
   protected:
-    void SetUp() override {
-        test_support::TestGame::Options o;
-        o.contentDir = SLEUTH_CONTENT_DIR;
-        o.dataDir = data.str();
-        o.registerComponents = game::registerComponents;
-        o.headlessAudio = true;
-        game = std::make_unique<test_support::TestGame>(o);
-        game::GameManager::statics(world()).MoreGameURL = "http://127.0.0.1:9";
-    }
     // Enters case 1 with the given gold, tickets and pages already done.
     void enter(int gold, int tickets, int pagesDone = 0) {
         auto& prefs = game::gamePrefs(world());
@@ -47,7 +36,6 @@ class Walkthrough : public ::testing::Test {
         if (world().find("Canvas_scene/PanelRoot/PanelManager/pass"))
             tap("Canvas_scene/PanelRoot/PanelManager/pass", 0.5f);
     }
-    engine::World& world() { return game->world(); }
     void tap(const std::string& path, float thenWait = 0.2f) {
         auto result = game->tap(path);
         ASSERT_TRUE(result.ok) << result.message;
@@ -64,9 +52,6 @@ class Walkthrough : public ::testing::Test {
     bool opened(int page) {
         return game::gamePrefs(world()).getInt(game::pageOpenKey(1, page)) == 1;
     }
-
-    test_support::TempFolder data;
-    std::unique_ptr<test_support::TestGame> game;
 };
 
 TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
