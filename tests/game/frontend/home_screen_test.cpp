@@ -125,3 +125,32 @@ TEST(HomeScreen, TheHiddenButtonsStayHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HomeWords {
+    const char* language;
+    const char* caseMap;
+    const char* accept;
+};
+
+class HomeScreenLanguages : public ::testing::TestWithParam<HomeWords> {};
+
+TEST_P(HomeScreenLanguages, EveryTextComesFromTheTablesInTheDeviceLanguage) {
+    const HomeWords& w = GetParam();
+    frontend_test::FrontGame g(w.language);
+    g.world().loadSceneNow("home");
+    g.game.wait(0.5f);
+    EXPECT_EQ(g.text("Canvas_ui/Root/root/caseMap_btn/Text"), w.caseMap);
+    EXPECT_EQ(g.text("Canvas_ui/Root/FirstInPanel/root/Button_EnterGame/Text"), w.accept);
+    EXPECT_NE(g.text("Canvas_ui/Root/Title"), "");
+    EXPECT_NE(g.text("Canvas_ui/Root/start_btn/Text"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeScreenLanguages,
+                         ::testing::Values(HomeWords{"zh-CN", "案件地图", "同意并进入"},
+                                           HomeWords{"zh-TW", "案件地图", "同意并进入"},
+                                           HomeWords{"ja-JP", "事件マップ", "同意して始める"},
+                                           HomeWords{"en-US", "Case Map", "Accept and Play"}));
+
+}  // namespace
