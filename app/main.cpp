@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     engine::Runtime::AudioFactory audio = engine::makeHeadlessAudio;
     if (!cl->headless) audio = engine::sdl::makeAudio;
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
+    runtime.platform().setSafeArea(cl->safeArea);
     if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
-    if (cl->lint) return app::runLint(runtime);
+    if (cl->lint) return app::runLint(runtime, cl->lintAccept);
     if (!runtime.start()) return 1;
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

@@ -64,7 +64,7 @@ std::optional<float> HeadlessAudio::volumeOf(int voice) const {
 }
 
 void HeadlessAudio::update(float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0) || paused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.loop) v.elapsed += dt;

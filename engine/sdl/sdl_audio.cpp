@@ -92,6 +92,7 @@ int SdlAudio::play(const std::string& file, bool loop, float volume) {
         log_.error("cannot play audio clip ", file, ": ", Mix_GetError());
         return -1;
     }
+    if (paused_) mix_->Pause(channel);
     int voice = nextVoice_++;
     channelVoice_[std::size_t(channel)] = voice;
     voiceChannel_[voice] = channel;
@@ -148,6 +149,15 @@ bool SdlAudio::isPlaying(int voice) const {
 int SdlAudio::mixerVolumeOf(int voice) const {
     auto it = voiceChannel_.find(voice);
     return it == voiceChannel_.end() ? -1 : mix_->Volume(it->second, -1);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused)
+        mix_->Pause(-1);
+    else
+        mix_->Resume(-1);
 }
 
 void SdlAudio::update(float /*dt*/) {

@@ -12,6 +12,7 @@
 #include "game/core/timer_manager.h"
 #include "game/data/table_readers.h"
 #include "game/data/world_tables.h"
+#include "game/frontend/back_button.h"
 #include "game/frontend/get_gold_panel.h"
 #include "game/frontend/home_panel.h"
 #include "game/frontend/level_panel.h"
@@ -43,6 +44,10 @@ void playSoundEffect(engine::World& world, const std::string& clip) {
 
 void playButtonSound(engine::World& world) {
     playSoundEffect(world, "music/btnCommon");
+}
+
+void attachBackButton(engine::Node& coreNode) {
+    if (!coreNode.get<backButton>()) coreNode.add<backButton>();
 }
 
 void addClickMessage(engine::Node& watched, engine::Node& receiver, const std::string& message) {

@@ -1,6 +1,8 @@
 #include "game/frontend/register_frontend.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/frontend/back_button.h"
+#include "game/frontend/back_confirm.h"
 #include "game/frontend/first_in_panel.h"
 #include "game/frontend/frist_enter_panel.h"
 #include "game/frontend/get_gold_panel.h"
@@ -45,6 +47,8 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<showInAdPanel>("showInAdPanel");
     registry.add<moreGamePanel>("moreGamePanel");
     registry.add<MoreGame>("MoreGame");
+    registry.add<backButton>("backButton");
+    registry.add<backConfirm>("backConfirm");
     registry.add<tableLabel>("tableLabel");
 }
 
