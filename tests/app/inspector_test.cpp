@@ -17,6 +17,11 @@ TEST(Inspector, NamesTheNodeUnderThePointerWithItsFieldsAndCoversNothing) {
     test_support::TestGame g(o);
     ASSERT_TRUE(g.runtime().start());
     g.wait(1.4);
+    // A first run asks for consent, then welcomes the player.
+    ASSERT_TRUE(g.tap("Canvas_ui/Root/FirstInPanel/root/Button_EnterGame").ok);
+    g.wait(0.7);
+    ASSERT_TRUE(g.tap("Canvas_ui/Root/PanelManager/root/close").ok);
+    g.wait(0.6);
     const std::string start = "Canvas_ui/Root/start_btn";
     engine::TapTarget target = engine::tapTargetFor(g.world(), start);
     ASSERT_TRUE(target.ok) << target.problem;
@@ -28,7 +33,7 @@ TEST(Inspector, NamesTheNodeUnderThePointerWithItsFieldsAndCoversNothing) {
     EXPECT_EQ(inspector.tapStep(), "tap " + start);
     EXPECT_NE(inspector.text().find(start + "    tap " + start), std::string::npos)
         << inspector.text();
-    EXPECT_NE(inspector.text().find("startCaseButton: level=1"), std::string::npos)
+    EXPECT_NE(inspector.text().find("\nImage: color="), std::string::npos)
         << inspector.text();
     EXPECT_TRUE(engine::isShown(*g.world().find("Inspector/panel/text")));
 

@@ -65,6 +65,11 @@ TEST(TapRecorder, ARecordedPlayReplaysToTheSameEndState) {
         const std::string root = "Canvas_scene/PanelRoot/";
         const std::string bar = "Canvas_ui/Root/uiPanel/itemRoot/root/Viewport/root/";
         person.wait(1.4);
+        // A first run asks for consent, then welcomes the player.
+        press(person, "Canvas_ui/Root/FirstInPanel/root/Button_EnterGame");
+        person.wait(0.7);
+        press(person, "Canvas_ui/Root/PanelManager/root/close");
+        person.wait(0.6);
         press(person, "Canvas_ui/Root/start_btn");
         person.wait(2);
         press(person, root + "PanelManager/pass");
@@ -114,6 +119,10 @@ TEST(TapRecorder, APressNoPathReachesIsWrittenAsItsPoint) {
     test_support::TestGame g(bundledCase());
     ASSERT_TRUE(g.runtime().start());
     g.wait(1.4);
+    ASSERT_TRUE(g.tap("Canvas_ui/Root/FirstInPanel/root/Button_EnterGame").ok);
+    g.wait(0.7);
+    ASSERT_TRUE(g.tap("Canvas_ui/Root/PanelManager/root/close").ok);
+    g.wait(0.6);
     // Outside every canvas nothing is hit; on the home screen's start button its path is named.
     EXPECT_EQ(engine::TapRecorder::tapStep(g.world(), {2000, 2000}), "tap 2000.0 2000.0");
     engine::TapTarget start = engine::tapTargetFor(g.world(), "Canvas_ui/Root/start_btn");
