@@ -12,6 +12,7 @@
 #include "engine/sdl/headless_screenshots.h"
 #include "engine/sdl/run_windowed.h"
 #include "engine/sdl/sdl_platform.h"
+#include "game/lint/case_check.h"
 #include "game/resource_names.h"
 
 namespace app {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kDefaultFrameTime = 1.0f / 30;
 constexpr int kUnusableDataFolder = 3;
+// The one playable case.
+constexpr int kLintedCase = 1;
 
 int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
                const engine::ScriptRunner::ScreenshotWriter& screenshot) {
@@ -108,9 +111,17 @@ int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
 int runLint(engine::Runtime& runtime) {
     runtime.log().setEcho(false);
     engine::LintReport report = engine::lintContent(runtime.world());
+    // The case's own checks: whether it can be finished, its texts and walkthrough.
+    std::vector<std::string> notes;
+    for (const auto& f : game::lint::checkCase(runtime.world(), kLintedCase))
+        (f.level == game::lint::Finding::Level::Problem ? report.problems : notes)
+            .push_back(f.text);
     for (const auto& p : report.problems)
         std::printf("%s\n", p.c_str());
     std::printf("%d files checked, %zu problems\n", report.files, report.problems.size());
+    if (!notes.empty()) std::printf("\nnotes: %zu\n", notes.size());
+    for (const auto& n : notes)
+        std::printf("  %s\n", n.c_str());
     // Names the code asks for that later work has still to add: listed, not failed on.
     auto missing = game::missingCodeResources(runtime.world().resources());
     std::printf("\nloaded by name in the code, not in the content yet: %zu\n", missing.size());
