@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (!cl->headless) audio = engine::sdl::makeAudio;
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
     if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
-    if (cl->lint) return app::runLint(runtime);
+    if (cl->lint) return app::runLint(runtime, *cl);
     if (!runtime.start()) return 1;
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

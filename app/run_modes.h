@@ -20,6 +20,6 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl);
 int runWindow(engine::Runtime& runtime, const CommandLine& cl);
 
 // Checks the content (see engine/app/content_lint.h); 0 when clean, 1 with the problems listed.
-int runLint(engine::Runtime& runtime);
+int runLint(engine::Runtime& runtime, const CommandLine& cl);
 
 }  // namespace app
