@@ -62,6 +62,9 @@ void deadEnds(const CaseModel& model, Findings& out) {
                            " states of play"));
         return;
     }
+    out.push_back(note("case " + model.startPanel +
+                       " onwards: " + std::to_string(model.steps.size()) + " steps, " +
+                       std::to_string(r.states) + " states of play searched for dead ends"));
     bool hasEnding = false;
     for (const auto& s : model.steps)
         hasEnding = hasEnding || s.ending;
