@@ -33,6 +33,8 @@ install_missing() {
 build() {
     install_missing
     local launcher=()
+    # Paths relative to the checkout, so a clone elsewhere (CI's fresh one) reuses the cache.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${SLEUTH_BUILD_TYPE:-RelWithDebInfo}" \
         -DSLEUTH_WERROR="${SLEUTH_WERROR:-OFF}" "${launcher[@]}" >/dev/null

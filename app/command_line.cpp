@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -33,11 +34,15 @@ const char* usage() {
            "font)\n"
            "  --offline | --online  internet reachability override\n"
            "  --size WxH            window size\n"
+           "  --safe-area L,T,R,B   simulate a notch: canvas points the in-game buttons keep clear "
+           "of\n"
            "  --ads-fill F          share of simulated advert loads that fill, 0..1\n"
            "  --ads-latency S       seconds until a simulated advert load answers\n"
            "  --ads-eu              simulated EU traffic: the advert consent dialog shows\n"
            "  --quiet               diagnostics to the log file only\n"
-           "  --lint                check every scene and template of the content, then exit\n";
+           "  --lint                check every scene and template of the content, then exit\n"
+           "  --lint-accept FILE    small tap targets (\"file: node path\" lines) that --lint lets "
+           "pass\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -93,6 +98,14 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
                 return error = "bad --size (WxH)", std::nullopt;
             c.width = int(w);
             c.height = int(h);
+        } else if (a == "--safe-area") {
+            if (!value(v)) return std::nullopt;
+            float l = 0, t = 0, r = 0, b = 0;
+            char extra = 0;
+            if (std::sscanf(v.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &extra) != 4 ||
+                !(l >= 0 && t >= 0 && r >= 0 && b >= 0 && l + r < 1334 && t + b < 750))
+                return error = "bad --safe-area (L,T,R,B in canvas points)", std::nullopt;
+            c.safeArea = {l, t, r, b};
         } else if (a == "--ads-fill" || a == "--ads-latency") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
@@ -108,6 +121,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
         } else if (a == "--lint") {
             c.lint = true;
             c.headless = true;
+        } else if (a == "--lint-accept") {
+            if (!value(c.lintAccept)) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else {

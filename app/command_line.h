@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/platform/sim_ad_settings.h"
 
 namespace app {
@@ -22,9 +23,11 @@ struct CommandLine {
     std::string font;                // default text font file (else $SLEUTH_FONT, else searched)
     std::optional<bool> online;      // overrides internet reachability
     int width = 1334, height = 750;  // window size
+    engine::SafeArea safeArea;       // a notch to simulate, canvas points from each edge
     engine::SimAdOverrides ads;      // the simulated advert network
     bool quiet = false;
-    bool lint = false;  // check the content and exit
+    bool lint = false;       // check the content and exit
+    std::string lintAccept;  // small tap targets the lint lets pass, one "file: node path" a line
     bool help = false;
 };
 

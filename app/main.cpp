@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     engine::Runtime::AudioFactory audio = engine::makeHeadlessAudio;
     if (!cl->headless) audio = engine::sdl::makeAudio;
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
+    runtime.platform().setSafeArea(cl->safeArea);
     if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
     if (cl->lint) return app::runLint(runtime, *cl);
     if (!runtime.start()) return 1;

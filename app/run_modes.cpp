@@ -1,6 +1,9 @@
 #include "app/run_modes.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/app/content_lint.h"
 
@@ -134,9 +137,37 @@ int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
         });
 }
 
+namespace {
+
+std::vector<std::string> acceptedLines(const std::string& file) {
+    std::vector<std::string> lines;
+    auto text = engine::readFile(file);
+    if (!text) return lines;
+    std::istringstream in(*text);
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
 int runLint(engine::Runtime& runtime, const CommandLine& cl) {
+    const std::string& acceptFile = cl.lintAccept;
     runtime.log().setEcho(false);
     engine::LintReport report = engine::lintContent(runtime.world());
+    if (!acceptFile.empty()) {
+        if (!engine::readFile(acceptFile)) {
+            std::printf("cannot read %s\n", acceptFile.c_str());
+            return 1;
+        }
+        for (const auto& fixed : engine::acceptSmallTargets(report, acceptedLines(acceptFile)))
+            std::printf("note: %s is no longer a small tap target; take it off %s\n", fixed.c_str(),
+                        acceptFile.c_str());
+    }
     // The case's own checks: whether it can be finished, its texts and walkthrough.
     std::vector<std::string> notes, gaps;
     for (const auto& f : game::lint::checkCase(runtime.world(), kLintedCase)) {

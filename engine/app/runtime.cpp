@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/input/event_system.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/platform.h"
@@ -52,6 +53,8 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Platform> platform,
     services.ads = ads_.get();
     world_ = std::make_unique<World>(services, seed);
     adSim_->attach(*world_);
+    // An advert covers everything, so it takes the back button before the game does.
+    world_->events().addBackHandler([this] { return ads_->back(); });
     world_->lateFrame.add([this] {
         http_->poll();
         ads_->poll();
@@ -79,6 +82,21 @@ bool Runtime::start() {
 
 void Runtime::step(float dt) {
     world_->step(dt);
+}
+
+void Runtime::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (audio_) audio_->setPaused(true);
+    prefs_->commit();
+    log_.info("in the background: sound paused, frames stopped");
+}
+
+void Runtime::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (audio_) audio_->setPaused(false);
+    log_.info("back in the foreground");
 }
 
 bool Runtime::quitRequested() const {

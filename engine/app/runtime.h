@@ -67,6 +67,13 @@ class Runtime {
     void step(float dt);
     bool quitRequested() const;
 
+    // The app leaves the screen (a phone's home key, a call, the window losing focus) or comes
+    // back. In the background sound holds and what the game wrote is committed at once, since
+    // the system may end a background app without a word; the loop makes no frames meanwhile.
+    void enterBackground();
+    void enterForeground();
+    bool inBackground() const { return background_; }
+
   private:
     RuntimeOptions options_;
     std::string dataFolderProblem_;
@@ -80,6 +87,7 @@ class Runtime {
     std::unique_ptr<AdSdk> ads_;
     SimAdNetwork* adSim_ = nullptr;
     std::unique_ptr<World> world_;
+    bool background_ = false;
 };
 
 }  // namespace engine

@@ -48,10 +48,22 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
     return true;
 }
 
-const char* const kVerbs[] = {"wait",           "tap",           "tap-if-shown", "screenshot",
-                              "expect-visible", "expect-hidden", "expect-text",  "type",
-                              "print",          "pace",          "quit",         "include",
-                              "ads"};
+const char* const kVerbs[] = {
+    "wait",        "tap",  "tap-if-shown", "drag", "screenshot", "expect-visible", "expect-hidden",
+    "expect-text", "type", "print",        "pace", "quit",       "include",        "ads",
+    "back"};
+
+constexpr int kDragMoves = 8;
+
+// "PATH DX DY": the path, and the movement in canvas units.
+bool dragArgs(const std::string& arg, std::string& path, Vec2& by) {
+    auto last = arg.find_last_of(" \t");
+    if (last == std::string::npos) return false;
+    auto middle = arg.find_last_of(" \t", arg.find_last_not_of(" \t", last));
+    if (middle == std::string::npos) return false;
+    path = trim(arg.substr(0, middle));
+    return !path.empty() && twoNumbers(arg.substr(middle), by);
+}
 
 constexpr int kMaxIncludeDepth = 8;
 
@@ -116,9 +128,20 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& source, st
             step.text = p == std::string::npos ? "" : trim(step.arg.substr(p));
             step.arg = step.arg.substr(0, p);
         }
-        bool needsArg = step.verb != "quit";
+        bool needsArg = step.verb != "quit" && step.verb != "back";
+        if (step.verb == "back" && !step.arg.empty()) {
+            error = "line " + std::to_string(line) + ": 'back' takes nothing after it";
+            return std::nullopt;
+        }
         if (needsArg && step.arg.empty()) {
             error = "line " + std::to_string(line) + ": '" + step.verb + "' needs an argument";
+            return std::nullopt;
+        }
+        std::string dragPath;
+        Vec2 dragBy;
+        if (step.verb == "drag" && !dragArgs(step.arg, dragPath, dragBy)) {
+            error = "line " + std::to_string(line) + ": drag needs a path and two numbers, not '" +
+                    step.arg + "'";
             return std::nullopt;
         }
         if (step.verb == "type" && step.text.empty()) {
@@ -168,10 +191,33 @@ void ScriptRunner::tapAt(Vec2 p) {
     step();
 }
 
+void ScriptRunner::back() {
+    // One press of the back key, delivered with the next frame's input like a real one.
+    runtime_.world().events().queueBack();
+    step();
+    step();
+}
+
 ScriptResult ScriptRunner::tap(const std::string& path) {
     TapTarget t = tapTargetFor(runtime_.world(), path);
     if (!t.ok) return {false, 0, "tap " + path + ": " + t.problem};
     tapAt(t.point);
+    return {};
+}
+
+ScriptResult ScriptRunner::drag(const std::string& path, Vec2 by) {
+    TapTarget t = tapTargetFor(runtime_.world(), path);
+    if (!t.ok) return {false, 0, "drag " + path + ": " + t.problem};
+    // A finger pressed on the node, moved in even steps a frame apart, and lifted.
+    EventSystem& events = runtime_.world().events();
+    events.pointerDown(t.point, 0, true);
+    step();
+    for (int i = 1; i <= kDragMoves; ++i) {
+        events.pointerMove(t.point + by * (float(i) / kDragMoves), 0);
+        step();
+    }
+    events.pointerUp(t.point + by, 0, true);
+    step();
     return {};
 }
 
@@ -208,6 +254,11 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         } else if (auto t = tap(s.arg); !t.ok) {
             return fail(t.message);
         }
+    } else if (s.verb == "drag") {
+        std::string path;
+        Vec2 by;
+        dragArgs(s.arg, path, by);
+        if (auto d = drag(path, by); !d.ok) return fail(d.message);
     } else if (s.verb == "tap-if-shown") {
         // A script that plays on from wherever a case was left taps what is there to tap.
         if (tapTargetFor(world, s.arg).ok) tap(s.arg);
@@ -240,6 +291,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();
         if (!sim || !sim->command(s.arg, error)) return fail(error);
+    } else if (s.verb == "back") {
+        back();
     } else if (s.verb == "quit") {
         r.quit = true;
     } else if (s.verb == "include") {

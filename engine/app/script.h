@@ -12,15 +12,17 @@ namespace engine {
 class Runtime;
 
 // One line of a play script:
-//   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | screenshot FILE |
-//   expect-visible NODE_PATH | expect-hidden NODE_PATH | expect-text NODE_PATH TEXT |
-//   type NODE_PATH TEXT | print TEXT | pace FACTOR | quit | include FILE | ads COMMAND
-// tap-if-shown taps the node when a tap could reach it and goes on otherwise; `type` taps a text
+//   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | drag NODE_PATH DX DY |
+//   screenshot FILE | expect-visible NODE_PATH | expect-hidden NODE_PATH |
+//   expect-text NODE_PATH TEXT | type NODE_PATH TEXT | print TEXT | pace FACTOR | quit |
+//   include FILE | ads COMMAND | back
+// tap-if-shown taps the node when a tap could reach it and goes on otherwise; drag presses the
+// node's centre, moves by DX DY canvas units (y up) and releases; `type` taps a text
 // field, clears it, types TEXT and presses Enter, which ends the edit; print writes TEXT and a
 // line break to standard output at once; pace makes every later frame last at least FACTOR times
 // the frame time of wall-clock time (0, the default, runs frames as fast as they go), so that a
 // program watching the run can act at a chosen moment of game time. `ads` tells the simulated
-// advert network what to do next; see SimAdNetwork::command.
+// advert network what to do next; see SimAdNetwork::command. `back` presses the back button once.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {
@@ -57,6 +59,9 @@ class ScriptRunner {
     void wait(float seconds);
     ScriptResult tap(const std::string& path);
     void tapAt(Vec2 canvasPoint);
+    void back();
+    // Presses the node's centre, moves by `by` canvas units (y up) and releases.
+    ScriptResult drag(const std::string& path, Vec2 by);
     ScriptResult type(const std::string& fieldPath, const std::string& text);
 
   private:

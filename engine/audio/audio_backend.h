@@ -17,6 +17,9 @@ class AudioBackend {
     virtual bool isPlaying(int voice) const = 0;
     // Once per frame with the real frame time.
     virtual void update(float dt) = 0;
+    // While the app is in the background every voice holds where it is, and so does a voice
+    // started meanwhile; resuming goes on from there.
+    virtual void setPaused(bool paused) = 0;
 };
 
 // Volumes are 0..1; anything else (NaN included) is brought into that range.

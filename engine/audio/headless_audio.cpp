@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "engine/audio/clip_check.h"
 #include "engine/audio/clip_length.h"
 #include "engine/core/log.h"
 
@@ -25,6 +26,14 @@ int HeadlessAudio::play(const std::string& file, bool loop, float volume) {
         log_.error("cannot play audio clip ", file, ": no such file");
         return -1;
     }
+    // Refused as the window's mixer refuses it, so both backends tell the game the same.
+    auto [known, fresh] = refused_.try_emplace(file, false);
+    if (fresh) {
+        std::string problem = clipFileProblem(file);
+        known->second = !problem.empty();
+        if (known->second) log_.error("audio clip ", file, " ", problem, "; not played");
+    }
+    if (known->second) return -1;
     Voice voice;
     voice.length = lengthOf(file);
     voice.volume = clampVolume(volume);
@@ -55,7 +64,7 @@ std::optional<float> HeadlessAudio::volumeOf(int voice) const {
 }
 
 void HeadlessAudio::update(float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0) || paused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.loop) v.elapsed += dt;

@@ -34,6 +34,8 @@ class HeadlessAudio : public AudioBackend {
     void setVolume(int voice, float volume) override;
     bool isPlaying(int voice) const override;
     void update(float dt) override;
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     // The most recent plays, oldest first (bounded).
     const std::deque<PlayedClip>& played() const { return played_; }
@@ -57,8 +59,10 @@ class HeadlessAudio : public AudioBackend {
     Log& log_;
     std::map<int, Voice> voices_;  // playing voices only
     std::unordered_map<std::string, double> lengths_;
+    std::unordered_map<std::string, bool> refused_;  // by file: whose headers lie
     std::deque<PlayedClip> played_;
     int nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 // Fits Runtime's audio factory.

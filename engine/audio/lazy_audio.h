@@ -17,7 +17,10 @@ class LazyAudio : public AudioBackend {
     explicit LazyAudio(Factory make) : make_(std::move(make)) {}
 
     int play(const std::string& file, bool loop, float volume) override {
-        if (!backend_ && make_) backend_ = std::exchange(make_, nullptr)();
+        if (!backend_ && make_) {
+            backend_ = std::exchange(make_, nullptr)();
+            if (backend_ && paused_) backend_->setPaused(true);
+        }
         return backend_ ? backend_->play(file, loop, volume) : -1;
     }
     void stop(int voice) override {
@@ -30,12 +33,17 @@ class LazyAudio : public AudioBackend {
     void update(float dt) override {
         if (backend_) backend_->update(dt);
     }
+    void setPaused(bool paused) override {
+        paused_ = paused;
+        if (backend_) backend_->setPaused(paused);
+    }
 
     bool started() const { return backend_ != nullptr; }
 
   private:
     Factory make_;
     std::unique_ptr<AudioBackend> backend_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

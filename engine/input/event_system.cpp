@@ -127,6 +127,7 @@ void EventSystem::pointerDown(Vec2 p, int id, bool touch) {
     Press press;
     press.hit = NodeRef(hit);
     press.pressPosition = press.last = p;
+    press.touch = touch;
     press.downHandler = NodeRef(handlerFor(hit, PointerKind::Down));
     press.upHandler = NodeRef(handlerFor(hit, PointerKind::Up));
     press.clickHandler = NodeRef(handlerFor(hit, PointerKind::Click));
@@ -163,6 +164,10 @@ void EventSystem::pointerMove(Vec2 p, int id) {
     e.pointerId = id;
     e.hit = press.hit.get();
     press.last = p;
+    // A finger that slides off what it pressed has changed its mind: coming back is no tap.
+    if (press.touch && press.eligibleForClick && press.clickHandler &&
+        handlerFor(hitTest(p), PointerKind::Click) != press.clickHandler.get())
+        press.eligibleForClick = false;
     Node* drag = press.dragHandler.get();
     if (!press.dragging && drag) {
         Vec2 d = p - press.pressPosition;
@@ -232,8 +237,29 @@ void EventSystem::dispatchQueued() {
             case Raw::Up:
                 pointerUp(q.p, q.id, q.touch);
                 break;
+            case Raw::Back:
+                back();
+                break;
         }
     }
+}
+
+int EventSystem::addBackHandler(BackHandler handler) {
+    int id = nextBackHandler_++;
+    backHandlers_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void EventSystem::removeBackHandler(int id) {
+    std::erase_if(backHandlers_, [id](const auto& h) { return h.first == id; });
+}
+
+bool EventSystem::back() {
+    // A handler may add or remove handlers while it runs.
+    auto handlers = backHandlers_;
+    for (auto& [id, handler] : handlers)
+        if (handler && handler()) return true;
+    return false;
 }
 
 void EventSystem::select(Node* node) {

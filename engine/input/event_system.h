@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +25,17 @@ class EventSystem {
     void pointerUp(Vec2 p, int id = 0, bool touch = false);
 
     // Raw input from a backend, delivered at the start of the next frame.
-    enum class Raw { Down, Move, Up };
+    enum class Raw { Down, Move, Up, Back };
     void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
+    void queueBack() { queue(Raw::Back, {}); }
     void dispatchQueued();
+
+    // The back button (Esc, a phone's back key): the handlers are asked in the order they were
+    // added until one takes the press, so one press is one step. Returns whether one took it.
+    using BackHandler = std::function<bool()>;
+    int addBackHandler(BackHandler handler);
+    void removeBackHandler(int id);
+    bool back();
 
     // Where the last pointer event happened, in canvas units.
     Vec2 pointerPosition() const { return pointerPosition_; }
@@ -54,6 +63,7 @@ class EventSystem {
         Vec2 pressPosition, last;
         bool dragging = false;
         bool eligibleForClick = true;
+        bool touch = false;
     };
     struct QueuedInput {
         Raw kind;
@@ -67,6 +77,8 @@ class EventSystem {
     std::map<int, Press> presses_;
     std::map<int, NodeRef> hover_;
     std::vector<QueuedInput> queued_;
+    std::vector<std::pair<int, BackHandler>> backHandlers_;
+    int nextBackHandler_ = 1;
     NodeRef selected_;
     Vec2 pointerPosition_;
 };

@@ -95,6 +95,11 @@ class AdSdk {
 
     // Delivers the events that are due.
     virtual void poll() = 0;
+
+    // The back button while an advert or the SDK's own dialog covers the game: closes or skips
+    // the advert as its own close button would. True when something of the SDK was on screen
+    // (the press is then used up, even when the advert cannot be closed yet).
+    virtual bool back() { return false; }
 };
 
 }  // namespace engine

@@ -14,6 +14,13 @@ struct LocalDateTime {
     int utcOffsetSeconds = 0;  // local time minus UTC at that moment (east of Greenwich > 0)
 };
 
+// What a notch, a camera hole or rounded corners cover: canvas points in from each edge of the
+// letterboxed canvas.
+struct SafeArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const SafeArea&) const = default;
+};
+
 // The device services the game asks for. One implementation per backend; every call is cheap
 // and made on the frame thread.
 class Platform {
@@ -33,8 +40,16 @@ class Platform {
     // diagnostic.
     bool openUrl(const std::string& url, Log& log);
 
+    // The backend sets it from what the system reports (and again when the screen turns); a
+    // desktop run simulates one with --safe-area.
+    SafeArea safeArea() const { return safeArea_; }
+    void setSafeArea(SafeArea area) { safeArea_ = area; }
+
   protected:
     virtual bool openCheckedUrl(const std::string& url) = 0;
+
+  private:
+    SafeArea safeArea_;
 };
 
 // Wall-clock local time of this machine.

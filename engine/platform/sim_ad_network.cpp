@@ -315,6 +315,16 @@ void SimAdNetwork::finishShowing(ShowOutcome outcome) {
     resolve(shown, outcome);
 }
 
+bool SimAdNetwork::back() {
+    if (consentAnswered_) return true;  // the dialog waits for its answer
+    if (!screen_) return false;
+    if (screen_->kind == AdKind::Rewarded)
+        finishShowing(ShowOutcome::Skip);
+    else if (screen_->closable)
+        finishShowing(ShowOutcome::Complete);
+    return true;
+}
+
 void SimAdNetwork::resolve(OnScreen shown, ShowOutcome outcome) {
     const AdKind k = shown.kind;
     const std::string& p = shown.placement;

@@ -89,6 +89,7 @@ class SimAdNetwork : public AdSdk {
     void renderNative(const std::string& placement, const NativeAdLayout& layout) override;
     void removeNativeView(const std::string& placement) override;
     void poll() override;
+    bool back() override;
 
   private:
     struct Slot {

@@ -19,6 +19,23 @@ std::optional<std::string> readFile(const std::string& file) {
     return out.str();
 }
 
+std::optional<std::string> readFileUpTo(const std::string& file, std::uintmax_t maxBytes,
+                                        bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    auto end = in.tellg();
+    if (end < 0) return std::nullopt;
+    if (std::uintmax_t(end) > maxBytes) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    std::string bytes(std::size_t(end), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::pair<int, int>> pngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24];
@@ -31,6 +48,22 @@ std::optional<std::pair<int, int>> pngSize(const std::string& file) {
                    unsigned(h[o + 3]));
     };
     return std::make_pair(be(16), be(20));
+}
+
+std::optional<PictureInfo> checkPicture(const std::string& file, Log& log,
+                                        const std::string& what) {
+    auto size = pngSize(file);
+    if (!size) {
+        log.error(what, " is not a PNG: ", file);
+        return std::nullopt;
+    }
+    auto [w, h] = *size;
+    if (w <= 0 || h <= 0 || w > Resources::kMaxPictureSide || h > Resources::kMaxPictureSide ||
+        1LL * w * h > Resources::kMaxPicturePixels) {
+        log.error(what, " ", file, " is ", w, "x", h, ", over the picture budget; not loaded");
+        return std::nullopt;
+    }
+    return PictureInfo{file, w, h};
 }
 
 Resources::Resources(std::string root, Log& log) : root_(std::move(root)), log_(log) {}
@@ -54,14 +87,17 @@ std::string Resources::resolve(const std::string& path,
 }
 
 std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
+    if (auto it = memoryJson_.find(path); it != memoryJson_.end()) return it->second;
     if (auto it = json_.find(path); it != json_.end()) return it->second;
     std::shared_ptr<const nlohmann::json> result;
     std::string file = resolve(path, {".json"});
     if (file.empty()) {
         log_.warn("resource not found: ", path, ".json");
-    } else if (auto bytes = readFile(file)) {
+    } else if (bool tooLarge = false; auto bytes = readFileUpTo(file, kMaxJsonBytes, &tooLarge)) {
         if (auto parsed = parseJson(*bytes, log_, path + ".json"))
             result = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    } else if (tooLarge) {
+        log_.error("resource ", file, " is larger than ", kMaxJsonBytes >> 20, " MiB; not loaded");
     } else {
         log_.error("resource unreadable: ", file);
     }
@@ -69,14 +105,28 @@ std::shared_ptr<const nlohmann::json> Resources::json(const std::string& path) {
     return result;
 }
 
+void Resources::putJson(const std::string& path, std::string_view text) {
+    std::shared_ptr<const nlohmann::json> result;
+    if (text.size() > kMaxJsonBytes)
+        log_.error("resource ", path, ".json is larger than ", kMaxJsonBytes >> 20,
+                   " MiB; not loaded");
+    else if (auto parsed = parseJson(text, log_, path + ".json"))
+        result = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    memoryJson_[path] = result;
+}
+
 std::optional<std::string> Resources::text(const std::string& path) {
     if (auto it = text_.find(path); it != text_.end()) return it->second;
     std::optional<std::string> result;
     std::string file = resolve(path, {".xml", ".txt", ".fnt", ""});
+    bool tooLarge = false;
     if (file.empty())
         log_.warn("text resource not found: ", path);
-    else
-        result = readFile(file);
+    else if (result = readFileUpTo(file, kMaxTextBytes, &tooLarge); !result && tooLarge)
+        log_.error("text resource ", file, " is larger than ", kMaxTextBytes >> 20,
+                   " MiB; not loaded");
+    else if (!result)
+        log_.error("text resource unreadable: ", file);
     text_[path] = result;
     return result;
 }
@@ -85,18 +135,10 @@ std::optional<PictureInfo> Resources::picture(const std::string& path) {
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     std::optional<PictureInfo> result;
     std::string file = resolve(path, {".png"});
-    if (file.empty()) {
+    if (file.empty())
         log_.warn("picture not found: ", path, ".png");
-    } else if (auto size = pngSize(file); !size) {
-        log_.error("picture is not a PNG: ", file);
-    } else if (size->first <= 0 || size->second <= 0 || size->first > kMaxPictureSide ||
-               size->second > kMaxPictureSide ||
-               1LL * size->first * size->second > kMaxPicturePixels) {
-        log_.error("picture ", file, " is ", size->first, "x", size->second,
-                   ", over the picture budget; not loaded");
-    } else {
-        result = PictureInfo{file, size->first, size->second};
-    }
+    else
+        result = checkPicture(file, log_);
     pictures_[path] = result;
     return result;
 }

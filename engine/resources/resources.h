@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,9 @@ class Resources {
 
     // "Prefabs/public/messageBox" -> content/Prefabs/public/messageBox.json, parsed.
     std::shared_ptr<const nlohmann::json> json(const std::string& path);
+    // Serves `path` from memory, as if a .json file held `text` (parsed and checked the same way).
+    // Tools and fuzzing make content that has no folder.
+    void putJson(const std::string& path, std::string_view text);
     // Text resources (.xml, then .txt).
     std::optional<std::string> text(const std::string& path);
     // Pictures (.png): size read from the header and checked against the budget before decoding.
@@ -60,6 +65,9 @@ class Resources {
 
     static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
     static constexpr int kMaxPictureSide = 8192;
+    // Scene and template files are a few KiB; tables a few MiB at most.
+    static constexpr std::uintmax_t kMaxJsonBytes = 8u << 20;
+    static constexpr std::uintmax_t kMaxTextBytes = 32u << 20;
 
   private:
     bool safe(const std::string& path) const;
@@ -67,6 +75,7 @@ class Resources {
     std::string root_;
     Log& log_;
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> memoryJson_;
     std::unordered_map<std::string, std::optional<std::string>> text_;
     std::unordered_map<std::string, std::optional<PictureInfo>> pictures_;
     std::unordered_map<std::string, RuntimeFont> runtimeFonts_;
@@ -76,7 +85,16 @@ class Resources {
 // Width and height from a PNG header; nullopt when the bytes are not a PNG.
 std::optional<std::pair<int, int>> pngSize(const std::string& file);
 
+// A PNG file whose declared size is within the picture budget, read from its header before
+// anything decodes it; nullopt and a diagnostic (naming `what`, the picture's user) otherwise.
+std::optional<PictureInfo> checkPicture(const std::string& file, Log& log,
+                                        const std::string& what = "picture");
+
 // Whole file as bytes; nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::string& file);
+
+// The same for a file of at most `maxBytes`; a longer one is not read and sets `tooLarge`.
+std::optional<std::string> readFileUpTo(const std::string& file, std::uintmax_t maxBytes,
+                                        bool* tooLarge = nullptr);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/template_loader.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "engine/resources/resources.h"
@@ -34,13 +36,41 @@ const char* shorthandType(const std::string& key) {
     return nullptr;
 }
 
+// Shared by every template one build includes: a template that includes itself, directly or
+// through others, would build copies without end, and a few that include each other several
+// times each multiply, so both the chain and the count of nodes are watched.
+struct Budget {
+    std::string top;                       // what the build is, for its diagnostic
+    std::vector<std::string> including{};  // template paths being built, outermost first
+    std::size_t nodes = 0;
+    bool exhausted = false;
+};
+
 struct Build {
     World& world;
     std::string what;
     int includeDepth;
-    std::vector<PendingRef> refs;
-    std::vector<std::pair<std::vector<NodeRef>*, std::vector<std::string>>> refLists;
+    Budget& budget;
+    std::vector<PendingRef> refs{};
+    std::vector<std::pair<std::vector<NodeRef>*, std::vector<std::string>>> refLists{};
 };
+
+// One node more; false (with one diagnostic for the whole build) once the cap is passed.
+bool countNode(Build& b) {
+    if (b.budget.exhausted) return false;
+    if (++b.budget.nodes <= kMaxTemplateNodes) return true;
+    b.budget.exhausted = true;
+    b.world.log().error(b.budget.top, ": builds more than ", kMaxTemplateNodes,
+                        " nodes (templates included too many times?); not built");
+    return false;
+}
+
+std::string chain(const std::vector<std::string>& paths, const std::string& last) {
+    std::string out;
+    for (const auto& p : paths)
+        out += p + " > ";
+    return out + last;
+}
 
 std::unique_ptr<Node> buildNode(Build& b, const json& j, const std::string& where);
 
@@ -123,13 +153,26 @@ std::unique_ptr<Node> buildInclude(Build& b, const json& j, const std::string& w
                             " deep (a cycle?); '", path, "' skipped");
         return nullptr;
     }
+    auto& including = b.budget.including;
+    if (std::find(including.begin(), including.end(), path) != including.end()) {
+        b.world.log().error(b.what, ": ", where, ": template '", path, "' includes itself (",
+                            chain(including, path), "); skipped");
+        return nullptr;
+    }
     auto data = b.world.resources().json(path);
-    if (!data || !data->is_object()) {
+    if (!data) {
         b.world.log().warn(b.what, ": ", where, ": template '", path, "' not found");
         return nullptr;
     }
-    Build inner{b.world, path, b.includeDepth + 1, {}, {}};
+    if (!data->is_object()) {
+        b.world.log().error(b.what, ": ", where, ": template '", path,
+                            "': the file must hold one node object");
+        return nullptr;
+    }
+    Build inner{b.world, path, b.includeDepth + 1, b.budget};
+    including.push_back(path);
     auto node = buildNode(inner, *data, stringOr(*data, "name", path));
+    including.pop_back();
     if (!node) return nullptr;
     // Resolved within the included template, before the outer tree renames anything.
     for (auto& r : inner.refs)
@@ -145,6 +188,7 @@ std::unique_ptr<Node> buildNode(Build& b, const json& j, const std::string& wher
         b.world.log().warn(b.what, ": ", where, ": a node must be a JSON object");
         return nullptr;
     }
+    if (!countNode(b)) return nullptr;
     std::unique_ptr<Node> node;
     if (j.contains("template")) {
         node = buildInclude(b, j, where);
@@ -206,14 +250,20 @@ void resolveRefs(Build& b, const std::function<Node*(const std::string&)>& looku
     }
 }
 
+std::unique_ptr<Node> buildTreeWithin(World& world, const json& node, const std::string& what,
+                                      Budget& budget) {
+    Build b{world, what, 0, budget};
+    auto root = buildNode(b, node, "");
+    if (!root || budget.exhausted) return nullptr;
+    resolveRefs(b, [&](const std::string& p) { return root->find(p); });
+    return root;
+}
+
 }  // namespace
 
 std::unique_ptr<Node> buildTree(World& world, const json& node, const std::string& what) {
-    Build b{world, what, 0, {}, {}};
-    auto root = buildNode(b, node, "");
-    if (!root) return nullptr;
-    resolveRefs(b, [&](const std::string& p) { return root->find(p); });
-    return root;
+    Budget budget{what};
+    return buildTreeWithin(world, node, what, budget);
 }
 
 std::unique_ptr<Node> buildTemplate(World& world, const std::string& path) {
@@ -223,7 +273,8 @@ std::unique_ptr<Node> buildTemplate(World& world, const std::string& path) {
         world.log().error("template ", path, ": the file must hold one node object");
         return nullptr;
     }
-    return buildTree(world, *data, path);
+    Budget budget{path, {path}};
+    return buildTreeWithin(world, *data, path, budget);
 }
 
 std::vector<std::unique_ptr<Node>> buildScene(World& world, const json& scene,
@@ -233,9 +284,14 @@ std::vector<std::unique_ptr<Node>> buildScene(World& world, const json& scene,
         world.log().error(what, ": a scene needs a \"roots\" array");
         return roots;
     }
-    Build b{world, what, 0, {}, {}};
+    Budget budget{what};
+    Build b{world, what, 0, budget};
     for (auto& r : scene["roots"])
         if (auto node = buildNode(b, r, "")) roots.push_back(std::move(node));
+    if (budget.exhausted) {
+        roots.clear();
+        return roots;
+    }
     resolveRefs(b, [&](const std::string& p) -> Node* {
         auto slash = p.find('/');
         std::string first = p.substr(0, slash);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@ namespace engine {
 
 class Node;
 class World;
+
+// Most nodes one build (a template with everything it includes, or a scene) may make; past it the
+// build is refused with one diagnostic. A template that includes itself is skipped where it does.
+inline constexpr std::size_t kMaxTemplateNodes = 20000;
 
 // Builds the detached node tree of the template at a resource path; null (and a diagnostic) when
 // it is missing or unusable. Components are created but not awake until the tree is attached.

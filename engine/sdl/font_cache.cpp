@@ -76,7 +76,9 @@ SurfacePtr loadPage(Log& log, const std::string& name, const std::string& folder
         log.error("bitmap font ", name, ": page '", page, "' points outside its folder");
         return nullptr;
     }
-    SurfacePtr s = toRgba(IMG_Load((folder + "/" + page).c_str()));
+    const std::string file = folder + "/" + page;
+    if (!checkPicture(file, log, "bitmap font " + name + ": page")) return nullptr;
+    SurfacePtr s = toRgba(IMG_Load(file.c_str()));
     if (!s) log.error("bitmap font ", name, ": cannot read page ", page, ": ", IMG_GetError());
     return s;
 }
@@ -85,9 +87,14 @@ SurfacePtr loadPage(Log& log, const std::string& name, const std::string& folder
 
 std::unique_ptr<BitmapFace> FontCache::loadBitmap(const std::string& name,
                                                   const std::string& file) {
-    auto text = readFile(file);
+    bool tooLarge = false;
+    auto text = readFileUpTo(file, kMaxDescriptionBytes, &tooLarge);
     if (!text) {
-        log_.error("cannot read bitmap font ", file);
+        if (tooLarge)
+            log_.error("bitmap font ", file, " is larger than ", kMaxDescriptionBytes >> 20,
+                       " MiB; not loaded");
+        else
+            log_.error("cannot read bitmap font ", file);
         return nullptr;
     }
     auto font = parseBmFont(*text, name, log_);

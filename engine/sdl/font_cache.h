@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class FontCache {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
     static constexpr std::size_t kMaxOpenFaces = 48;
+    // A description of every CJK glyph on many pages is well under a MiB.
+    static constexpr std::uintmax_t kMaxDescriptionBytes = 4u << 20;
 
     Resources& resources_;
     Log& log_;

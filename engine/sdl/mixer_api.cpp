@@ -16,7 +16,9 @@ std::unique_ptr<MixerApi> MixerApi::load(std::string& error) {
         lib.bind(api->FreeChunk, "Mix_FreeChunk", error) &&
         lib.bind(api->PlayChannelTimed, "Mix_PlayChannelTimed", error) &&
         lib.bind(api->HaltChannel, "Mix_HaltChannel", error) &&
-        lib.bind(api->Playing, "Mix_Playing", error) && lib.bind(api->Volume, "Mix_Volume", error);
+        lib.bind(api->Playing, "Mix_Playing", error) &&
+        lib.bind(api->Volume, "Mix_Volume", error) && lib.bind(api->Pause, "Mix_Pause", error) &&
+        lib.bind(api->Resume, "Mix_Resume", error);
     if (!bound) return nullptr;
     return api;
 }

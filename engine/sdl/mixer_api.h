@@ -23,6 +23,8 @@ struct MixerApi {
     int (*HaltChannel)(int channel) = nullptr;
     int (*Playing)(int channel) = nullptr;
     int (*Volume)(int channel, int volume) = nullptr;
+    void (*Pause)(int channel) = nullptr;
+    void (*Resume)(int channel) = nullptr;
 
     std::unique_ptr<SharedLibrary> library;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/frame_clock.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
@@ -37,9 +38,34 @@ bool windowEventNeedsRedraw(int windowEvent) {
     }
 }
 
+AppVisibility appVisibilityChange(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return AppVisibility::Background;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return AppVisibility::Foreground;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return AppVisibility::Background;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    return AppVisibility::Foreground;
+                default:
+                    return AppVisibility::Unchanged;
+            }
+        default:
+            return AppVisibility::Unchanged;
+    }
+}
+
 namespace {
 
 constexpr double kMaxFrameTime = 0.25;
+// How often a loop in the background looks for a quit that came without an event.
+constexpr int kBackgroundWaitMs = 500;
 
 // The canvas that pointer positions are measured against: the topmost one.
 Letterbox inputReference(World& world) {
@@ -65,15 +91,27 @@ class WindowLoop {
           window_(window),
           input_(runtime.world().events()),
           frequency_(double(SDL_GetPerformanceFrequency())),
-          last_(SDL_GetPerformanceCounter()) {
+          clock_(kMaxFrameTime) {
+        clock_.restart(seconds(SDL_GetPerformanceCounter()));
         SDL_StopTextInput();  // desktop SDL starts with text input on; fields turn it on
     }
 
     int interactive() {
-        for (int frame = 1; !runtime_.quitRequested(); ++frame) {
+        for (int frame = 1; !runtime_.quitRequested();) {
             Uint64 start = SDL_GetPerformanceCounter();
             if (!pumpEvents()) break;
+            if (runtime_.inBackground()) {
+                // No frames while nobody sees them: sleep until the system has news.
+                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+                continue;
+            }
+            if (resumed_) {
+                clock_.restart(seconds(start));
+                resumed_ = false;
+                damaged_ = true;
+            }
             runtime_.step(frameTime(start));
+            ++frame;
             bool last = options_.frames > 0 && frame >= options_.frames;
             if (!show(last ? options_.screenshot : "")) return 1;
             if (last) return 0;
@@ -103,11 +141,11 @@ class WindowLoop {
     }
 
   private:
+    double seconds(Uint64 counter) const { return double(counter) / frequency_; }
+
     float frameTime(Uint64 start) {
-        double measured = double(start - last_) / frequency_;
-        last_ = start;
-        if (options_.frameTime) return *options_.frameTime;
-        return float(std::clamp(measured, 0.0, kMaxFrameTime));
+        float measured = clock_.frameTime(seconds(start));
+        return options_.frameTime ? *options_.frameTime : measured;
     }
 
     bool pumpEvents(bool pointer = true) {
@@ -121,9 +159,22 @@ class WindowLoop {
             if (!pointer && isPointer) continue;
             if (e.type == SDL_WINDOWEVENT && windowEventNeedsRedraw(e.window.event))
                 damaged_ = true;
+            if (pointer) followVisibility(appVisibilityChange(e));
             open = input_.handle(e, g) && open;
         }
         return open;
+    }
+
+    // Only the interactive loop goes to the background; a driven one makes its own frames, and
+    // a run of a set number of frames (a measurement, a check) counts frames, not time seen.
+    void followVisibility(AppVisibility change) {
+        if (options_.frames > 0) return;
+        if (change == AppVisibility::Background) {
+            runtime_.enterBackground();
+        } else if (change == AppVisibility::Foreground && runtime_.inBackground()) {
+            runtime_.enterForeground();
+            resumed_ = true;
+        }
     }
 
     InputGeometry geometry() {
@@ -194,7 +245,8 @@ class WindowLoop {
     Window& window_;
     SdlInput input_;
     double frequency_;
-    Uint64 last_;
+    FrameClock clock_;
+    bool resumed_ = false;
     std::uint64_t lastPrint_ = 0;
     bool damaged_ = true;  // the window's contents may be lost: draw even an unchanged frame
 };
@@ -204,6 +256,8 @@ class WindowLoop {
 int runWindowed(Runtime& runtime, const WindowOptions& options, const WindowDriver& script) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Android's back key comes to the game as SDLK_AC_BACK instead of finishing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SdlLibraries libraries(runtime.log(), true);
     if (!libraries.ok()) return 1;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -7,6 +7,8 @@
 #include "engine/app/script.h"
 #include "engine/sdl/window.h"
 
+union SDL_Event;
+
 namespace engine {
 class Runtime;
 }
@@ -34,5 +36,10 @@ double frameSleep(double elapsed, int targetFrameRate);
 
 // Whether an SDL window event (SDL_WINDOWEVENT_*) may have lost what the window showed.
 bool windowEventNeedsRedraw(int windowEvent);
+
+// Whether an SDL event sends the app to the background (a phone's home key, a call, the window
+// losing focus or minimised), brings it back, or neither.
+enum class AppVisibility { Unchanged, Background, Foreground };
+AppVisibility appVisibilityChange(const SDL_Event& e);
 
 }  // namespace engine::sdl

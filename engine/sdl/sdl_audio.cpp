@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_check.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/lazy_audio.h"
 #include "engine/core/log.h"
@@ -69,9 +70,11 @@ bool SdlAudio::openDevice(int initialChannels) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
-    ChunkPtr loaded(mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1),
-                    ChunkDeleter{mix_->FreeChunk});
-    if (!loaded) log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
+    ChunkPtr loaded(nullptr, ChunkDeleter{mix_->FreeChunk});
+    if (std::string problem = clipFileProblem(file); !problem.empty())
+        log_.error("audio clip ", file, " ", problem, "; not played");
+    else if (loaded.reset(mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)); !loaded)
+        log_.error("cannot decode audio clip ", file, ": ", Mix_GetError());
     return chunks_.emplace(file, std::move(loaded)).first->second.get();
 }
 
@@ -89,6 +92,7 @@ int SdlAudio::play(const std::string& file, bool loop, float volume) {
         log_.error("cannot play audio clip ", file, ": ", Mix_GetError());
         return -1;
     }
+    if (paused_) mix_->Pause(channel);
     int voice = nextVoice_++;
     channelVoice_[std::size_t(channel)] = voice;
     voiceChannel_[voice] = channel;
@@ -145,6 +149,15 @@ bool SdlAudio::isPlaying(int voice) const {
 int SdlAudio::mixerVolumeOf(int voice) const {
     auto it = voiceChannel_.find(voice);
     return it == voiceChannel_.end() ? -1 : mix_->Volume(it->second, -1);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused)
+        mix_->Pause(-1);
+    else
+        mix_->Resume(-1);
 }
 
 void SdlAudio::update(float /*dt*/) {

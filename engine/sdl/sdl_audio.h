@@ -39,6 +39,7 @@ class SdlAudio : public AudioBackend {
     bool isPlaying(int voice) const override;
     // Takes back the channels of voices that have ended.
     void update(float dt) override;
+    void setPaused(bool paused) override;
 
     // The mixer volume (0..128) of a voice's channel, -1 for a voice that holds none.
     int mixerVolumeOf(int voice) const;
@@ -73,6 +74,7 @@ class SdlAudio : public AudioBackend {
     std::unordered_map<int, int> voiceChannel_;         // voices that hold a channel
     std::unordered_map<std::string, ChunkPtr> chunks_;  // null: the file did not decode
     int nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 // The SDL_mixer backend, opened by the first sound; the silent headless one from then on when

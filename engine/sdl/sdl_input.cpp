@@ -4,19 +4,19 @@
 
 namespace engine::sdl {
 
-int SdlInput::fingerId(SDL_FingerID finger, bool release) {
-    auto it = fingers_.find(finger);
-    int id;
-    if (it != fingers_.end()) {
-        id = it->second;
-    } else {
-        id = 1;
-        for (auto& [f, used] : fingers_)
-            if (used >= id) id = used + 1;
-        fingers_[finger] = id;
+void SdlInput::finger(const SDL_TouchFingerEvent& e, Uint32 type, const InputGeometry& g) {
+    using Raw = EventSystem::Raw;
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's touch copies of the mouse
+    if (type == SDL_FINGERDOWN) {
+        if (finger_) return;
+        finger_ = e.fingerId;
+    } else if (finger_ != e.fingerId) {
+        return;
     }
-    if (release) fingers_.erase(finger);
-    return id;
+    bool up = type == SDL_FINGERUP;
+    if (up) finger_.reset();
+    Raw kind = type == SDL_FINGERDOWN ? Raw::Down : up ? Raw::Up : Raw::Move;
+    events_.queue(kind, g.fromNormalised(e.x, e.y), kFingerPointer, true);
 }
 
 bool SdlInput::handle(const SDL_Event& e, const InputGeometry& g) {
@@ -39,14 +39,9 @@ bool SdlInput::handle(const SDL_Event& e, const InputGeometry& g) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            bool up = e.type == SDL_FINGERUP;
-            Raw kind = e.type == SDL_FINGERDOWN ? Raw::Down : up ? Raw::Up : Raw::Move;
-            events_.queue(kind, g.fromNormalised(e.tfinger.x, e.tfinger.y),
-                          fingerId(e.tfinger.fingerId, up), true);
+        case SDL_FINGERMOTION:
+            finger(e.tfinger, e.type, g);
             break;
-        }
         case SDL_TEXTINPUT:
             composition_.clear();
             events_.textInput(e.text.text);
@@ -57,6 +52,9 @@ bool SdlInput::handle(const SDL_Event& e, const InputGeometry& g) {
         case SDL_KEYDOWN:
             // While an input method composes, its own keys edit the composition.
             if (!composition_.empty()) break;
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                !e.key.repeat)
+                events_.queueBack();
             if (e.key.keysym.sym == SDLK_BACKSPACE) events_.keyBackspace();
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 events_.keyEnter();

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -29,8 +29,10 @@ struct InputGeometry {
 };
 
 // Turns SDL events into the engine's input: mouse and fingers into queued pointer events (the
-// mouse is pointer 0, each finger gets its own id from 1), text and input-method composition into
-// the focused text field, and the close button into a quit.
+// mouse is pointer 0, a finger pointer 1; while one finger is down the others are ignored, so a
+// palm or a second finger never doubles a tap), text and input-method composition into
+// the focused text field, Esc and a phone's back key into the back button, and the close button
+// into a quit.
 class SdlInput {
   public:
     explicit SdlInput(EventSystem& events) : events_(events) {}
@@ -44,11 +46,13 @@ class SdlInput {
 
     const std::string& composition() const { return composition_; }
 
+    static constexpr int kFingerPointer = 1;
+
   private:
-    int fingerId(SDL_FingerID finger, bool release);
+    void finger(const SDL_TouchFingerEvent& e, Uint32 type, const InputGeometry& g);
 
     EventSystem& events_;
-    std::map<SDL_FingerID, int> fingers_;
+    std::optional<SDL_FingerID> finger_;  // the finger that presses
     std::string composition_;
     bool textInputOn_ = false;
 };

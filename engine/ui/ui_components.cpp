@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/safe_area_fit.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<InputField>("InputField");
     r.add<Outline>("Outline");
     r.add<AudioSource>("AudioSource");
+    r.add<SafeAreaFit>("SafeAreaFit");
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/core/timer_manager.h"
 #include "game/data/table_readers.h"
 #include "game/data/world_tables.h"
+#include "game/frontend/back_button.h"
 #include "game/hints/show_tip_panel.h"
 #include "game/hints/show_tip_panel_new.h"
 #include "game/level/event_interface.h"
@@ -38,6 +39,10 @@ void playSoundEffect(engine::World& world, const std::string& clip) {
 
 void playButtonSound(engine::World& world) {
     playSoundEffect(world, "music/btnCommon");
+}
+
+void attachBackButton(engine::Node& coreNode) {
+    if (!coreNode.get<backButton>()) coreNode.add<backButton>();
 }
 
 void addClickMessage(engine::Node& watched, engine::Node& receiver, const std::string& message) {

@@ -38,6 +38,7 @@ void showLevelPanel(engine::World& world, const std::string& panelName, bool hid
 void startAdService(engine::World& world);
 
 // Front end and in-game UI.
+void attachBackButton(engine::Node& coreNode);  // the back key's handler, for every scene
 bool caseSelectionPanelExists(engine::World& world);
 void refreshHomeGold(engine::World& world);  // when the home panel exists
 void showGoldPopup(engine::World& world);    // when the in-game UI exists

@@ -59,6 +59,7 @@ void GameManager::start() {
     fetchRemoteSwitch(world());
     world().time().targetFrameRate = kTargetFrameRate;
     world().dontDestroyOnLoad(&node());
+    attachBackButton(node());
     drawMissingVariants(world());
     showDataFolderNotice(world());
     NetTimeId = startGameTimer(*this, kConnectivityFirstCheck, kConnectivityInterval,

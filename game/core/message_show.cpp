@@ -39,6 +39,8 @@ void messageShow::showMessage(const std::string& tatil, const std::string& messa
 }
 
 void messageShow::onClick(engine::Node*) {
+    if (closing_) return;  // a second tap (or back press) while it shrinks away
+    closing_ = true;
     playButtonSound(world());
     auto destroyBox = [box = engine::NodeRef(&node())] {
         if (box) box->world().destroy(box.get());

@@ -17,6 +17,9 @@ class messageShow : public engine::Component {
     void onClick(engine::Node* go);
 
     engine::NodeRef root, close_btn1, Tatilmessage, messageText;
+
+  private:
+    bool closing_ = false;
 };
 
 }  // namespace game

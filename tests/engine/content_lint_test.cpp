@@ -38,4 +38,39 @@ TEST(ContentLint, ReportsWhatAnAuthorGotWrongAndSkipsSettings) {
     EXPECT_FALSE(mentions(r, "good"));
 }
 
+// Which nodes count as tap targets and how big a finger finds them.
+TEST(ContentLint, ReportsTapTargetsSmallerThanAFinger) {
+    test_support::TempFolder content;
+    test_support::writeFile(content.file("config/lint.json"),
+                            R"({ "tapTargetNames": [ "btn_*", "close" ] })");
+    test_support::writeFile(content.file("Prefabs/panel.json"), R"({ "name": "panel",
+        "children": [
+          { "name": "btn_1", "rect": [0, 0, 20, 60], "image": { "color": "#fff" } },
+          { "name": "btn_2", "rect": [0, 0, 44, 44], "image": { "color": "#fff" } },
+          { "name": "btn_3", "rect": [0, 0, 10, 10] },
+          { "name": "btn_4", "rect": [0, 0, 10, 10], "image": { "color": "#fff", "raycastTarget": false } },
+          { "name": "label", "rect": [0, 0, 30, 30], "image": { "color": "#fff" }, "button": {} },
+          { "name": "picture", "rect": [0, 0, 10, 10], "image": { "color": "#fff" } },
+          { "name": "grows", "scale": [0, 0, 1], "children": [
+            { "name": "close", "rect": [0, 0, 60, 60], "image": { "color": "#fff" } } ] },
+          { "name": "half", "scale": 0.5, "children": [
+            { "name": "close", "rect": [0, 0, 80, 80], "image": { "color": "#fff" } } ] } ] })");
+    test_support::TestGame::Options o;
+    o.contentDir = content.str();
+    test_support::TestGame g(o);
+    engine::LintReport r = engine::lintContent(g.world());
+    EXPECT_EQ(r.smallTargets, (std::vector<std::string>{"Prefabs/panel.json: panel/btn_1",
+                                                        "Prefabs/panel.json: panel/label",
+                                                        "Prefabs/panel.json: panel/half/close"}))
+        << "a hidden-from-the-pointer, unnamed or growing node is no small target";
+    EXPECT_TRUE(mentions(r, "panel/btn_1: tap target 20 x 60 is smaller than 44 x 44"));
+    EXPECT_TRUE(mentions(r, "panel/half/close: tap target 40 x 40"));
+
+    auto stale = engine::acceptSmallTargets(
+        r, {"Prefabs/panel.json: panel/btn_1", "Prefabs/panel.json: panel/btn_2"});
+    EXPECT_EQ(stale, std::vector<std::string>{"Prefabs/panel.json: panel/btn_2"});
+    EXPECT_FALSE(mentions(r, "panel/btn_1:"));
+    EXPECT_TRUE(mentions(r, "panel/label:"));
+}
+
 }  // namespace

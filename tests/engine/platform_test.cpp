@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/headless_platform.h"
@@ -84,6 +86,25 @@ TEST(Resources, PicturesOverTheBudgetAreRefusedBeforeDecoding) {
     EXPECT_FALSE(res.picture("fake"));
     EXPECT_TRUE(log.contains("is not a PNG"));
     EXPECT_FALSE(res.picture("absent"));
+}
+
+// Sparse files: the size is what matters, and a refused file is never read.
+TEST(Resources, TextAndJsonOverTheirCapAreRefusedUnread) {
+    test_support::TempFolder dir;
+    test_support::writeFile(dir.file("Data/big.xml"), "");
+    std::filesystem::resize_file(dir.file("Data/big.xml"), engine::Resources::kMaxTextBytes + 1);
+    test_support::writeFile(dir.file("Prefabs/big.json"), "");
+    std::filesystem::resize_file(dir.file("Prefabs/big.json"),
+                                 engine::Resources::kMaxJsonBytes + 1);
+    test_support::writeFile(dir.file("Data/small.xml"), "<a/>");
+    engine::Log log;
+    log.setEcho(false);
+    engine::Resources res(dir.str(), log);
+    EXPECT_FALSE(res.text("Data/big"));
+    EXPECT_TRUE(log.contains("Data/big.xml is larger than 32 MiB; not loaded"));
+    EXPECT_FALSE(res.json("Prefabs/big"));
+    EXPECT_TRUE(log.contains("Prefabs/big.json is larger than 8 MiB; not loaded"));
+    EXPECT_EQ(res.text("Data/small").value_or(""), "<a/>");
 }
 
 }  // namespace

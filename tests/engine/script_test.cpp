@@ -28,6 +28,7 @@ TEST(ScriptParse, RejectsUnknownStepsAndMissingArgumentsNamingTheLine) {
         {"expect-text a/b Hello there\n", ""},
         {"type a/b\n", "line 1: 'type' needs a field and a text"},
         {"type a/b 1408\n", ""},
+        {"back\nback twice\n", "line 2: 'back' takes nothing after it"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -155,6 +156,35 @@ TEST_F(Script, QuitStopsTheScript) {
     auto r = game.script().run(*steps);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.quit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptParse, DragNeedsAPathAndTwoNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"drag Canvas_ui/view -300 0", true},
+        {"drag Canvas_ui/view -300", false},
+        {"drag -300 0", false},
+        {"drag Canvas_ui/view left 0", false},
+    };
+    for (const auto& [line, ok] : cases) {
+        std::string error;
+        EXPECT_EQ(engine::parseScript(line, error).has_value(), ok) << line << ": " << error;
+    }
+}
+
+TEST(ScriptDrag, MovesAScrollViewLikeAFingerAndRefusesAHiddenNode) {
+    test_support::TestGame game{test_support::registerTestComponents};
+    ASSERT_TRUE(game.world().loadSceneNow("script_drag"));
+    auto r = game.script().runLine("drag Canvas_ui/view -300 0");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_FLOAT_EQ(game.world().find("Canvas_ui/view/map")->position().x, -300);
+    game.world().find("Canvas_ui/view")->setActive(false);
+    r = game.script().runLine("drag Canvas_ui/view -300 0", 3);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("line 3"), std::string::npos) << r.message;
 }
 
 }  // namespace

@@ -136,4 +136,48 @@ TEST(SimAdNetwork, APlayScriptTellsTheNetworkWhatToDo) {
     EXPECT_NE(r.message.find("unknown outcome 'dance'"), std::string::npos) << r.message;
 }
 
+// The back button on an advert does what its own buttons would, and never reaches the game
+// while the advert is up.
+TEST(SimAdNetwork, TheBackButtonSkipsAVideoAndClosesAnInterstitialOnceItMay) {
+    test_support::TestGame game;
+    SimAdNetwork& sim = *game.runtime().adSim();
+    sim.settings().interstitial.loadSeconds = 0;
+    sim.settings().rewarded.loadSeconds = 0;
+    sim.settings().interstitialCountdown = 2;
+    std::vector<std::string> events;
+    engine::AdListener l;
+    l.rewarded = [&events](const std::string& p) { events.push_back(p + " reward"); };
+    l.closed = [&events](const std::string& p) { events.push_back(p + " close"); };
+    sim.setListener(AdKind::Rewarded, "v", l);
+    sim.setListener(AdKind::Interstitial, "i", l);
+    EXPECT_FALSE(sim.back()) << "nothing of the network on screen";
+
+    sim.load(AdKind::Rewarded, "v", {});
+    game.frames(1);
+    sim.show(AdKind::Rewarded, "v", {});
+    game.frames(1);
+    EXPECT_TRUE(sim.back());
+    game.frames(2);
+    EXPECT_FALSE(sim.showing(AdKind::Rewarded));
+    EXPECT_EQ(events, std::vector<std::string>{"v close"}) << "skipped: no reward";
+
+    sim.load(AdKind::Interstitial, "i", {});
+    game.frames(1);
+    sim.show(AdKind::Interstitial, "i", {});
+    game.frames(1);
+    EXPECT_TRUE(sim.back()) << "the press is used up during the countdown";
+    EXPECT_TRUE(sim.showing(AdKind::Interstitial));
+    game.wait(2.1f);
+    EXPECT_TRUE(sim.back());
+    game.frames(2);
+    EXPECT_FALSE(sim.showing(AdKind::Interstitial));
+    EXPECT_EQ(events.back(), "i close");
+
+    bool answered = false;
+    sim.showConsentDialog([&answered] { answered = true; });
+    EXPECT_TRUE(sim.back()) << "the consent dialog waits for its answer";
+    game.frames(5);
+    EXPECT_FALSE(answered);
+}
+
 }  // namespace

@@ -69,7 +69,82 @@ TEST_F(Templates, NestedTemplatesResolveTheirOwnReferencesAndCyclesStop) {
     ASSERT_NE(embedded, nullptr);
     EXPECT_EQ(embedded->position(), (engine::Vec3{5, 5, 0}));
     EXPECT_EQ(embedded->get<Recorder>()->target.get(), embedded->find("root/ok"));
-    EXPECT_TRUE(game.log().contains("nested more than"));
+    EXPECT_EQ(o->find("self"), nullptr);
+    EXPECT_EQ(game.log().count("template 'Prefabs/test/outer' includes itself"), 1u);
+}
+
+// Templates written into a content folder of their own, by resource path.
+class TemplateLimits : public ::testing::Test {
+  protected:
+    void put(const std::string& path, const std::string& json) {
+        test_support::writeFile(content.file(path + ".json"), json);
+    }
+    test_support::TestGame& game() {
+        if (!game_) {
+            test_support::TestGame::Options o;
+            o.contentDir = content.str();
+            o.registerComponents = test_support::registerTestComponents;
+            game_ = std::make_unique<test_support::TestGame>(o);
+        }
+        return *game_;
+    }
+    std::size_t nodesBelow(const Node& n) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < n.childCount(); ++i)
+            count += nodesBelow(*n.child(i));
+        return count;
+    }
+
+    test_support::TempFolder content;
+    std::unique_ptr<test_support::TestGame> game_;
+};
+
+// Each self-inclusion once multiplied the tree by itself at every level of the nesting cap.
+TEST_F(TemplateLimits, ATemplateThatIncludesItselfIsSkippedWhereItDoes) {
+    put("t/self", R"({ "name": "self", "children": [
+        { "name": "kept" },
+        { "template": "t/self", "name": "again" }, { "template": "t/self", "name": "again" },
+        { "template": "t/self", "name": "again" } ] })");
+    put("t/a", R"({ "name": "a", "children": [ { "template": "t/b" } ] })");
+    put("t/b", R"({ "name": "b", "children": [ { "template": "t/c" }, { "name": "leaf" } ] })");
+    put("t/c", R"({ "name": "c", "children": [ { "template": "t/a" } ] })");
+
+    Node* self = game().world().instantiate("t/self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(nodesBelow(*self), 2u);
+    EXPECT_EQ(game().log().count("template 't/self' includes itself (t/self > t/self)"), 3u);
+
+    Node* a = game().world().instantiate("t/a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(nodesBelow(*a), 4u) << "a, b, c and leaf";
+    EXPECT_TRUE(game().log().contains("template 't/a' includes itself (t/a > t/b > t/c > t/a)"));
+    EXPECT_FALSE(game().log().contains("nested more than"));
+}
+
+// Without a cycle, ten templates that each include the next three times make 3^10 nodes.
+TEST_F(TemplateLimits, OneBuildMakesAtMostTheNodeCapWithOneDiagnostic) {
+    for (int i = 0; i < 10; ++i) {
+        std::string next = R"({ "template": "t/)" + std::to_string(i + 1) + R"(" })";
+        put("t/" + std::to_string(i),
+            R"({ "name": "n", "children": [ )" + next + "," + next + "," + next + " ] }");
+    }
+    put("t/10", R"({ "name": "leaf" })");
+    put("t/small", R"({ "name": "small", "children": [ { "template": "t/7" } ] })");
+    put("scenes/wide",
+        R"({ "roots": [ { "name": "r", "children": [ { "template": "t/0" } ] } ] })");
+
+    EXPECT_EQ(game().world().instantiate("t/0"), nullptr);
+    EXPECT_EQ(game().log().count("builds more than"), 1u);
+    EXPECT_TRUE(game().log().contains("t/0: builds more than 20000 nodes"));
+
+    Node* small = game().world().instantiate("t/small");
+    ASSERT_NE(small, nullptr) << "the cap counts per build";
+    EXPECT_EQ(nodesBelow(*small), 1u + (1 + 3 + 9 + 27));
+
+    auto scene = game().world().resources().json("scenes/wide");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(engine::buildScene(game().world(), *scene, "scenes/wide").empty());
+    EXPECT_TRUE(game().log().contains("scenes/wide: builds more than 20000 nodes"));
 }
 
 TEST_F(Templates, MissingOrBrokenTemplatesGiveNothing) {

@@ -73,7 +73,10 @@ std::string responseBytes(const HttpReply& reply) {
         "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
     if (reply.announceLength)
-        out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        out += "Content-Length: " +
+               (reply.claimedLength >= 0 ? std::to_string(reply.claimedLength)
+                                         : std::to_string(reply.body.size())) +
+               "\r\n";
     if (!reply.location.empty()) out += "Location: " + reply.location + "\r\n";
     out += "Connection: close\r\n\r\n";
     return out + reply.body;

@@ -21,6 +21,8 @@ struct HttpReply {
     // False: no Content-Length; the body ends when the connection closes.
     bool announceLength = true;
     std::string contentType = "text/plain";
+    // When not negative, the Content-Length announced instead of the body's (a cut answer).
+    long long claimedLength = -1;
 };
 
 // A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, answering GETs from a route table

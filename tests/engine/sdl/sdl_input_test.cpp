@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/event_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -101,20 +103,96 @@ TEST(SdlInput, ATapInTheLetterboxBarHitsNothing) {
     EXPECT_EQ(b.clicks, "");
 }
 
-TEST(SdlInput, FingersUseNormalisedCoordinatesAndTheirOwnPointers) {
+// Touch gestures fed as SDL finger events; "L", "R" name the two buttons, "-" the space between.
+struct Touch {
+    Uint32 type;
+    SDL_FingerID finger;
+    char where;
+};
+
+struct GestureCase {
+    const char* name;
+    std::vector<Touch> touches;
+    const char* clicks;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TouchGesture : public ::testing::TestWithParam<GestureCase> {};
+
+TEST_P(TouchGesture, PressesAButtonOnlyAsAFingerMeantIt) {
     Buttons b;
+    // Square window, bars above and below: fingers come in normalised window coordinates.
     b.geometry.box = {1000, 1000, 1334, 750};
-    auto normalised = [&](Vec2 canvas) {
+    auto normalised = [&](char where) {
+        Vec2 canvas = where == 'L' ? Vec2{-400, 0} : where == 'R' ? Vec2{400, 0} : Vec2{0, 0};
+        if (where == 'l') canvas = {-340, 60};  // still on the left button, near its edge
         Vec2 px = b.geometry.box.toWindow(canvas);
         return Vec2{px.x / 1000, px.y / 1000};
     };
-    Vec2 l = normalised({-400, 0}), r = normalised({400, 0});
-    b.finger(SDL_FINGERDOWN, 77, l.x, l.y);
-    b.finger(SDL_FINGERDOWN, 78, r.x, r.y);  // a second finger at once
-    b.finger(SDL_FINGERUP, 78, r.x, r.y);
-    b.finger(SDL_FINGERUP, 77, l.x, l.y);
+    for (const Touch& t : GetParam().touches) {
+        Vec2 at = normalised(t.where);
+        b.finger(t.type, t.finger, at.x, at.y);
+        b.world.step(0.02f);
+    }
+    EXPECT_EQ(b.clicks, GetParam().clicks);
+}
+
+constexpr Uint32 kDown = SDL_FINGERDOWN, kUp = SDL_FINGERUP, kMove = SDL_FINGERMOTION;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, TouchGesture,
+    ::testing::Values(
+        GestureCase{"tap", {{kDown, 7, 'L'}, {kUp, 7, 'L'}}, "L"},
+        GestureCase{
+            "wobble_inside_the_button", {{kDown, 7, 'L'}, {kMove, 7, 'l'}, {kUp, 7, 'l'}}, "L"},
+        GestureCase{"two_fingers_on_one_button",
+                    {{kDown, 7, 'L'}, {kDown, 8, 'L'}, {kUp, 8, 'L'}, {kUp, 7, 'L'}},
+                    "L"},
+        GestureCase{"second_finger_on_another_button_is_ignored",
+                    {{kDown, 7, 'L'}, {kDown, 8, 'R'}, {kUp, 8, 'R'}, {kUp, 7, 'L'}},
+                    "L"},
+        GestureCase{"second_finger_outlives_the_first",
+                    {{kDown, 7, 'L'}, {kDown, 8, 'R'}, {kUp, 7, 'L'}, {kUp, 8, 'R'}},
+                    "L"},
+        GestureCase{"drag_off_the_button", {{kDown, 7, 'L'}, {kMove, 7, '-'}, {kUp, 7, '-'}}, ""},
+        GestureCase{"drag_off_and_back",
+                    {{kDown, 7, 'L'}, {kMove, 7, '-'}, {kMove, 7, 'L'}, {kUp, 7, 'L'}},
+                    ""},
+        GestureCase{
+            "drag_onto_the_other_button", {{kDown, 7, 'L'}, {kMove, 7, 'R'}, {kUp, 7, 'R'}}, ""},
+        GestureCase{"next_tap_after_a_two_finger_touch",
+                    {{kDown, 7, 'L'},
+                     {kDown, 8, 'R'},
+                     {kUp, 7, 'L'},
+                     {kUp, 8, 'R'},
+                     {kDown, 9, 'R'},
+                     {kUp, 9, 'R'}},
+                    "LR"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SdlInput, EscAndThePhonesBackKeyPressBackOncePerPress) {
+    Buttons b;
+    int presses = 0;
+    b.world.events().addBackHandler([&] { return ++presses, true; });
+    auto key = [&](SDL_Keycode sym, Uint8 repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        b.input.handle(e, b.geometry);
+    };
+    key(SDLK_ESCAPE, 0);
+    key(SDLK_ESCAPE, 1);  // held down: the key repeats, the button does not
+    EXPECT_EQ(presses, 0) << "delivered with the next frame";
     b.world.step(0.02f);
-    EXPECT_EQ(b.clicks, "RL");
+    EXPECT_EQ(presses, 1);
+    key(SDLK_AC_BACK, 0);
+    key(SDLK_a, 0);
+    b.world.step(0.02f);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST(SdlInput, MouseCopiesOfTouchesAreIgnored) {

@@ -316,6 +316,24 @@ TEST_P(BitmapFontText, DrawsGlyphsFromThePageHonouringTheVerticalOffsetOption) {
 INSTANTIATE_TEST_SUITE_P(YOffset, BitmapFontText, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "Ignored" : "Used"; });
 
+// A 69-byte PNG whose header declares 65535 x 65535 pixels: decoding it would ask for 16 GB.
+TEST(SoftwareRender, ABitmapFontPageOverThePictureBudgetIsRefusedBeforeDecoding) {
+    Drawn d;
+    addDigitsFont(d);
+    std::filesystem::copy_file(std::string(SLEUTH_TEST_DATA_DIR) + "/render/huge_header.png",
+                               d.content.file("fonts/digits_0.png"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Node* c = d.canvas();
+    auto* t = d.text(c, "t", {0, 0, 200, 100}, "-", 32)->get<Text>();
+    t->font = "fonts/digits";
+    d.rect(c, "after", {300, 0, 100, 100}, {0, 1, 0, 1});
+    d.draw();
+    EXPECT_EQ(d.log.count("bitmap font fonts/digits: page"), 1u);
+    EXPECT_TRUE(d.log.contains("is 65535x65535, over the picture budget"));
+    EXPECT_FALSE(d.log.contains("cannot read page")) << "refused before the decoder saw it";
+    EXPECT_TRUE(near(d.at({300, 0}), 0, 255, 0));
+}
+
 TEST(SoftwareRender, AMissingFontFallsBackToTheDefaultWithADiagnostic) {
     Drawn d;
     Node* c = d.canvas();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,35 @@ TEST(TextSaveFile, FirstStartWritesSevenZeroLines) {
     game::WRText::DeleteFile(g.dataDir(), "MyData.txt");
     EXPECT_FALSE(w->GetInfo(3)) << "a missing file reads as no lines";
     EXPECT_EQ(game::WRText::instance(g.world()), w);
+}
+
+// 100 MB of MyData.txt once took 2.1 GB; only its first 64 KiB are read now, and it is kept.
+TEST(TextSaveFile, AnOversizedFileIsReadUpToItsCapAndKept) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string flags = "0\n0\n0\n1\n0\n0\n1\n";
+    const Case cases[] = {
+        {"flags then junk lines",
+         flags + std::string(200 * 1024, 'x') + "\n",
+         {"0", "0", "0", "1", "0", "0", "1"}},
+        {"many short lines", std::string(3 * 1024 * 1024, '\n'),
+         std::vector<std::string>(game::WRText::kMaxFileBytes, "")},
+        {"one long line", std::string(20 * 1024 * 1024, '1'), {}},
+    };
+    for (const auto& c : cases) {
+        test_support::TestGame g(game::registerComponents);
+        const std::string file = g.dataDir() + "/MyData.txt";
+        test_support::writeFile(file, c.bytes);
+        auto* w = g.world().createNode("save")->add<game::WRText>();
+        g.frames(1);
+        EXPECT_EQ(w->infoall, c.lines) << c.what;
+        EXPECT_EQ(w->GetInfo(3), c.lines.size() > 3 && c.lines[3] == "1") << c.what;
+        EXPECT_EQ(g.log().count("is longer than 64 KiB"), 2u) << c.what << ": once per read";
+        EXPECT_EQ(std::filesystem::file_size(file), c.bytes.size()) << c.what << ": kept";
+    }
 }
 
 }  // namespace
