@@ -21,6 +21,7 @@
 #include "game/level/scene_panel_common.h"
 #include "game/lint/completion_effects.h"
 #include "game/lint/panel_tree.h"
+#include "game/puzzles/g1_item_spot.h"
 #include "game/story/game_over.h"
 #include "game/story/sele_action.h"
 
@@ -35,13 +36,26 @@ constexpr int kFirstScene = 27;
 constexpr const char* kWakeUpPanel = "scene1";
 constexpr const char* kFinishKind = "passLevel";
 // Containers that only hold others (a lid that opens and shuts): no step of their own.
-const std::set<std::string> kHolderKinds = {"canOpen_closeGuiziRoot"};
+const std::set<std::string> kHolderKinds = {"canOpen_closeGuiziRoot", "g1_initpage4"};
 
 // Containers whose own rule asks nothing of the player but effort (a tap, a puzzle solved, a
 // dialogue heard), so their completion is all the check needs of them.
 const std::set<std::string> kPlainKinds = {
     "open_guizi",
     "talkAction",
+    "change_color_9gge",
+    "change_color_g5",
+    "click_by_one_by_g1_czs",
+    "click_by_one_by_r_g1",
+    "colorChange",
+    "g1_",
+    "g1_btnClickGame",
+    "g1_jiedianxian",
+    "g1_s1_zhuananniu",
+    "g1_s23_xiaoGame",
+    "g5_game_qiu",
+    "move_fk",
+    "move_fk_g1",
     "showTip",
     "OverScene",
     "updataSJ",
@@ -164,6 +178,8 @@ class Builder {
             return pickup(panel, n, *c, kind, get->items, get->itemCount, get->destoryItemName);
         if (auto* sele = dynamic_cast<const seleAction*>(&comp))
             return choice(panel, n, *sele, kind);
+        if (auto* spot = dynamic_cast<const g1_fanshu*>(&comp))
+            return itemSpot(panel, n, *spot, kind);
         if (auto* sele = dynamic_cast<const seleOBJ*>(&comp)) {
             for (const engine::Node* option :
                  std::initializer_list<const engine::Node*>{sele->open1.get(), sele->open2.get()}) {
@@ -246,6 +262,24 @@ class Builder {
         for (const auto& item : items)
             s.needs.push_back("put:" + base + ":" + item);
         completion(s, put, put.openObj.get());
+    }
+
+    // One item laid on the spot, then a tap that completes it.
+    void itemSpot(const PanelTree& panel, const engine::Node& n, const g1_fanshu& spot,
+                  const std::string& kind) {
+        const std::string placed = "put:" + nodeKey(panels_, &n) + ":" + spot.useItemName;
+        if (!spot.useItemName.empty()) {
+            Step& s = newStep(panel, n, kind, " <- " + spot.useItemName);
+            s.needs.push_back("!" + placed);
+            s.consumes[spot.useItemName] += 1;
+            s.gives.push_back(placed);
+            if (!spot.put_Over_change_string.empty())
+                s.gives.push_back("goal:" + spot.put_Over_change_string);
+        }
+        Step& s = newStep(panel, n, kind);
+        if (!spot.useItemName.empty()) s.needs.push_back(placed);
+        addConditionNeeds(s, spot, level_);
+        completion(s, spot, spot.openObj.get());
     }
 
     template <class Slots>
