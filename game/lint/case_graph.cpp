@@ -287,6 +287,7 @@ class Builder {
                 const std::string& kind, const Slots& slots, int itemCount,
                 const std::string& destroy) {
         Step& s = newStep(panel, n, kind);
+        s.takesOnce = true;
         int count = std::max(1, itemCount);
         for (int i = 0; i < count && i < int(slots.size()); ++i)
             if (!slots[std::size_t(i)].GetItemName.empty())

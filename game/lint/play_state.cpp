@@ -73,8 +73,10 @@ PlayState take(const Step& step, const PlayState& state) {
         use(item, n);
     for (const auto& item : step.usesMaybe)
         use(item, 1);
-    for (const auto& [item, n] : step.givesItems)
+    for (const auto& [item, n] : step.givesItems) {
+        if (step.takesOnce && !next.facts.insert("taken:" + item).second) continue;
         next.items[item] += n;
+    }
     return next;
 }
 

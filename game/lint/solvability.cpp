@@ -1,5 +1,6 @@
 #include "game/lint/solvability.h"
 
+#include <algorithm>
 #include <map>
 
 #include "game/lint/solvability_search.h"
@@ -33,13 +34,20 @@ void unreachableSteps(const CaseModel& model, const std::set<std::string>& reach
 
 void itemBalance(const CaseModel& model, Findings& out) {
     std::map<std::string, int> given, used;
+    std::map<std::string, int> picked;  // an item lying in several places is taken from one
     for (const auto& s : model.steps) {
         if (s.impossible) continue;
-        for (const auto& [item, n] : s.givesItems)
-            given[item] += n;
+        for (const auto& [item, n] : s.givesItems) {
+            if (!s.takesOnce)
+                given[item] += n;
+            else
+                picked[item] = std::max(picked[item], n);
+        }
         for (const auto& [item, n] : s.consumes)
             used[item] += n;
     }
+    for (const auto& [item, n] : picked)
+        given[item] += n;
     for (const auto& [item, n] : used)
         if (n > given[item])
             out.push_back(problem("item '" + item + "' is used up in " + std::to_string(n) +

@@ -31,7 +31,9 @@ struct Step {
     std::map<std::string, int> givesItems;  // items with their uses
     std::vector<std::string> usesMaybe;     // items used up if held (completion's own consumption)
     bool impossible = false;                // needs a node that nothing ever shows
-    int helpPage = 0;                       // the walkthrough page its completion marks done
+    // A pickup: an item name is taken once per case, so a second picture of it gives nothing.
+    bool takesOnce = false;
+    int helpPage = 0;  // the walkthrough page its completion marks done
 };
 
 // A way from one panel to another that shows while its node is visible.

@@ -40,7 +40,8 @@ struct BrokenCase {
     const char* fragment;
 };
 
-// Each small broken case and a report it must give.
+// Each small broken case and a report it must give. In "wrong_place" the key lies in two places,
+// but an item is taken once per case, so only one key is ever given.
 const BrokenCase kBrokenCases[] = {
     {"unreachable", Finding::Level::Problem,
      "s27_guizi1/bell (open_guizi): this step cannot be reached from the start"},
