@@ -4,9 +4,9 @@
     /usr/bin/python3 tools/gen_help_art.py [build-dir]
 
 Plays tools/help_shots.txt headless with the built game (build/app/sleuth by default), which takes
-a picture before each step, then rings the spots below and writes content/help/1/<step>.png at half
-size. Needs Pillow (Debian: python3-pil). Run it again when a step's screen changes; the output is
-committed.
+a picture before each step (tools/help_shots_rooms.txt goes on with rooms 22 to 25), then rings the
+spots below and writes content/help/1/<step>.png at half size. Needs Pillow (Debian: python3-pil).
+Run it again when a step's screen changes; the output is committed.
 """
 
 import os
@@ -33,10 +33,32 @@ SPOTS = {
     7: [(-250, -110, 220, 420)],                    # the night porter
     8: [(0, 0, 0, 0)],                              # the first answer (placed below)
     9: [(345, -10, 220, 380)],                      # the front door
+    # tools/help_shots_rooms.txt: rooms 22 to 25 and room 12's typewriter
+    10: [(0, 60, 160, 120)],                        # the nightstand's knob
+    11: [(100, 30, 80, 60), (-100, 30, 80, 60), (-100, -45, 80, 60)],  # the radio's 3, 1, 4
+    12: [(150, 0, 160, 200)],                       # the connecting door's handle
+    13: [(170, -190, 300, 70)],                     # "look under the bed"
+    14: [(-420, 220, 140, 160)],                    # the easel's lamp
+    15: [(-315, -171, 80, 60), (-225, -171, 80, 60)],  # the typewriter's 2 and 3
+    16: [(523, -251, 90, 90)],                      # the third piece, last in the bar
+    17: [(-120, 0, 300, 300), (300, 60, 162, 162)],  # the lighthouse tiles, the postcard
+    18: [(-120, 0, 300, 300), (300, 60, 162, 162)],  # the ship tiles, the postcard
+    19: [(-60, -210, 880, 70), (-30, 40, 960, 200)],  # the chest's pieces, its gold-marked slots
+    20: [(0, 0, 480, 150)],                         # the safe's four wheels
+    21: [(-100, -20, 90, 90), (200, -20, 90, 90), (-200, -20, 90, 90), (100, -120, 90, 90)],  # 2519
+    22: [(0, 0, 300, 150)],                         # the padlock's wheels
+    23: [(-30, 40, 720, 120), (-60, -150, 480, 120)],  # the arrows, the card below
+    24: [(-120, 0, 320, 320), (300, 60, 160, 160)],  # the compass rose, the card
+    25: [(-150, 60, 450, 150)],                     # the coloured arrows
+    26: [(0, 0, 560, 300), (-420, 220, 220, 150)],  # the beads, the chalk sketch
+    27: [(-60, -10, 420, 440), (300, 40, 220, 240)],  # the knobs, the sketch in the lid
+    28: [(0, 0, 640, 140)],                         # the jars' labels
+    29: [(-150, -20, 160, 80), (150, -20, 260, 80)],  # the hour and the year
+    30: [(0, 0, 640, 140)],                         # the tins' labels
 }
 STEPS = len(SPOTS)
 # Steps whose screen shows words get a picture per language group, from a run in that language.
-LOCALIZED = {8}
+LOCALIZED = {8} | set(range(10, 31))  # the guest rooms show the selected item's name
 LANGUAGES = {"en": "en", "cn": "zh-CN", "jp": "ja"}
 
 

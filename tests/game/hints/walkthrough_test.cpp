@@ -2,8 +2,16 @@
 // walkthrough's arrows and the opened-pages panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/tap.h"
@@ -20,7 +28,7 @@ namespace {
 constexpr const char* kUi = "Canvas_ui/Root/uiPanel/";
 constexpr const char* kHelp = "Canvas_ui/Root/PanelManager/root/";
 constexpr const char* kBought = "Canvas_ui/Root/uiPanel/PanelManager/root/";
-constexpr int kPages = 9;  // the case's walkthrough rows
+constexpr int kPages = 30;  // the case's walkthrough rows
 
 class Walkthrough : public hints_test::BundledGameTest {
   protected:
@@ -64,9 +72,9 @@ TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
         int tickets, gold;
     };
     const Step steps[] = {
-        {"", "1/9", 2, 20},         {"next_btn", "2/9", 1, 20}, {"next_btn", "3/9", 0, 20},
-        {"next_btn", "4/9", 0, 15}, {"lastBtn", "3/9", 0, 15},  {"next_btn", "4/9", 0, 15},
-        {"next_btn", "5/9", 0, 10},
+        {"", "1/30", 2, 20},         {"next_btn", "2/30", 1, 20}, {"next_btn", "3/30", 0, 20},
+        {"next_btn", "4/30", 0, 15}, {"lastBtn", "3/30", 0, 15},  {"next_btn", "4/30", 0, 15},
+        {"next_btn", "5/30", 0, 10},
     };
     for (const Step& s : steps) {
         if (*s.button) tap(kHelp + std::string(s.button));
@@ -91,7 +99,7 @@ TEST_F(Walkthrough, APageThatCannotBePaidForStaysClosed) {
         ASSERT_TRUE(open()) << "an opened page opens for nothing";
         tap(std::string(kHelp) + "next_btn");
         EXPECT_EQ(opened(2), c.nextOpens) << c.gold;
-        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/9" : "1/9");
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/30" : "1/30");
         EXPECT_EQ(gold(), c.nextOpens ? 0 : c.gold);
     }
 }
@@ -107,7 +115,7 @@ TEST_F(Walkthrough, WithoutTicketsOrGoldTheWalkthroughClosesAtOnce) {
 TEST_F(Walkthrough, ItOpensAtTheFirstStepNotDone) {
     enter(20, 3, 5);
     tap(std::string(kUi) + "Button_help");
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/9");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/30");
     EXPECT_TRUE(opened(6));
     EXPECT_FALSE(opened(1));
 }
@@ -116,7 +124,7 @@ TEST_F(Walkthrough, EveryStepDoneOpensOnAPageThatExistsNotOnPageZero) {
     enter(20, 3, kPages);
     tap(std::string(kUi) + "Button_help");
     ASSERT_TRUE(open());
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/9");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/30");
     EXPECT_EQ(tickets(), 2);
     EXPECT_EQ(game::gamePrefs(world()).getInt("Tips0_1", -1), -1) << "no charge for page 0";
 }
@@ -139,6 +147,88 @@ TEST_F(Walkthrough, FinishedStepsMarkTheirPagesAsThePlayerGoes) {
     EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 1)), 1);
     EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 2)), 1);
     EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, 3)), 0);
+}
+
+// A step of a guest room marks its own page when it is finished by taps, and not the next one.
+TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
+    struct Step {
+        const char* what;
+        std::vector<std::pair<std::string, float>> taps;
+        int page;
+    };
+    const std::string scene = "Canvas_scene/PanelRoot/";
+    const std::vector<std::pair<std::string, float>> toHallway = {{scene + "scene27/btn_3", 1.1f}};
+    const Step steps[] = {
+        {"room 22's drawer",
+         {{scene + "scene29/btn_2", 1.1f},
+          {scene + "scene31/btn_2", 0.5f},
+          {scene + "s31_guizi2/knob/click", 0.8f},
+          {scene + "s31_guizi2/drawer/mask/item", 1.5f}},
+         10},
+        {"room 24's cabinet",
+         {{scene + "scene29/btn_4", 1.1f},
+          {scene + "scene33/btn_6", 0.5f},
+          {scene + "s33_guizi6/cabinet/keys/2", 0.1f},
+          {scene + "s33_guizi6/cabinet/keys/5", 0.1f},
+          {scene + "s33_guizi6/cabinet/keys/1", 0.1f},
+          {scene + "s33_guizi6/cabinet/keys/9", 0.5f}},
+         21},
+    };
+    for (const Step& s : steps) {
+        game.reset();  // each step on a new player's data: a resumed case opens where it was left
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        restart();
+        enter(20, 3);
+        for (const auto& [path, wait] : toHallway)
+            tap(path, wait);
+        for (const auto& [path, wait] : s.taps)
+            tap(path, wait);
+        auto& prefs = game::gamePrefs(world());
+        EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, s.page)), 1) << s.what;
+        EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, s.page + 1)), 0) << s.what;
+        EXPECT_EQ(prefs.getInt(game::pageDoneKey(1, s.page - 1)), 0) << s.what;
+    }
+}
+
+// Every page of the bundled case has its three texts, a picture (or one per language group) and
+// exactly one step in the content that finishes it.
+TEST(WalkthroughContent, EveryPageHasItsTextsItsPictureAndOneStepThatFinishesIt) {
+    namespace fs = std::filesystem;
+    const fs::path content = SLEUTH_CONTENT_DIR;
+    std::map<int, std::set<std::string>> countries;
+    std::ifstream rows(content / "Data/src/config.tsv");
+    ASSERT_TRUE(rows) << "the walkthrough table";
+    std::string line;
+    std::getline(rows, line);  // the heading
+    while (std::getline(rows, line)) {
+        std::vector<std::string> cells;
+        std::stringstream in(line);
+        for (std::string cell; std::getline(in, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() == 4 && cells[1] == "1" && !cells[3].empty())
+            countries[std::stoi(cells[2])].insert(cells[0]);
+    }
+    std::map<int, int> finishers;
+    const std::regex field(R"re("OverChangeHelpPage"\s*:\s*(\d+))re");
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (std::sregex_iterator m(text.begin(), text.end(), field), end; m != end; ++m)
+            ++finishers[std::stoi((*m)[1])];
+    }
+    ASSERT_EQ(int(countries.size()), kPages);
+    const fs::path pictures = content / "help/1";
+    for (int page = 1; page <= kPages; ++page) {
+        const std::string n = std::to_string(page);
+        EXPECT_EQ(countries[page], (std::set<std::string>{"中国", "日本", "美国"})) << page;
+        const bool plain = fs::exists(pictures / (n + ".png"));
+        for (const char* group : {"_cn", "_jp", "_en"})
+            EXPECT_TRUE(plain || fs::exists(pictures / (n + group + ".png"))) << n << group;
+        EXPECT_EQ(finishers[page], 1) << "steps that finish page " << page;
+    }
+    EXPECT_EQ(int(finishers.size()), kPages) << "a step names a page the case does not have";
 }
 
 TEST_F(Walkthrough, TheOpenedPagesAreReadAgainForFreeAndTheirPositionIsKept) {
