@@ -9,8 +9,8 @@ namespace game::lint {
 
 namespace {
 
-// Enough for a case many times the bundled one; past it the dead-end search says it stopped.
-constexpr std::size_t kMaxStates = 20000;
+// Thirty times what the bundled case needs; past it the dead-end search says it stopped.
+constexpr std::size_t kMaxStates = 5000;
 constexpr std::size_t kDeadEndsShown = 5;
 
 Finding problem(std::string text) {
