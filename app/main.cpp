@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options, app::makePlatform(*cl), game::registerComponents, audio);
     runtime.platform().setSafeArea(cl->safeArea);
     if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
-    if (cl->lint) return app::runLint(runtime, cl->lintAccept);
+    if (cl->lint) return app::runLint(runtime, *cl);
     if (!runtime.start()) return 1;
     if (!app::applyAuthorShortcuts(runtime, *cl)) return 2;
     auto recording = app::startRecording(runtime, *cl);

@@ -11,11 +11,15 @@
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/render/font_locator.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/sdl/glyph_check.h"
 #include "engine/sdl/headless_screenshots.h"
 #include "engine/sdl/run_windowed.h"
 #include "engine/sdl/sdl_platform.h"
+#include "game/lint/case_check.h"
+#include "game/lint/text_ids.h"
 #include "game/resource_names.h"
 
 namespace app {
@@ -24,6 +28,8 @@ namespace {
 
 constexpr float kDefaultFrameTime = 1.0f / 30;
 constexpr int kUnusableDataFolder = 3;
+// The one playable case.
+constexpr int kLintedCase = 1;
 
 int playScript(engine::Runtime& runtime, const std::string& file, float frameTime,
                const engine::ScriptRunner::ScreenshotWriter& screenshot) {
@@ -51,6 +57,29 @@ engine::sdl::RendererOptions rendererOptions(const CommandLine& cl) {
     // at the line top.
     o.bitmapFontsIgnoreYOffset = true;
     return o;
+}
+
+// Every character of the tables' texts that the font the game draws with has no glyph for.
+std::vector<std::string> fontProblems(engine::Runtime& runtime, const CommandLine& cl) {
+    std::vector<std::string> problems;
+    engine::FontSearch search;
+    search.setting = engine::fontSetting(cl.font);
+    std::string font = engine::locateDefaultFont(search, runtime.log());
+    if (font.empty()) return {"no TrueType font found to draw the texts with"};
+    auto texts = game::lint::tableTexts(runtime.world());
+    std::vector<std::string> strings;
+    for (const auto& t : texts)
+        strings.push_back(t.text);
+    std::string error;
+    auto missing = engine::sdl::missingGlyphs(font, strings, error);
+    if (!error.empty()) return {"cannot open the font " + font + ": " + error};
+    for (const auto& m : missing) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(m.character));
+        problems.push_back(texts[m.firstText].where + ": the font " + font + " cannot draw " +
+                           code + " (first use: \"" + texts[m.firstText].text + "\")");
+    }
+    return problems;
 }
 
 }  // namespace
@@ -131,7 +160,8 @@ std::vector<std::string> acceptedLines(const std::string& file) {
 
 }  // namespace
 
-int runLint(engine::Runtime& runtime, const std::string& acceptFile) {
+int runLint(engine::Runtime& runtime, const CommandLine& cl) {
+    const std::string& acceptFile = cl.lintAccept;
     runtime.log().setEcho(false);
     engine::LintReport report = engine::lintContent(runtime.world());
     if (!acceptFile.empty()) {
@@ -143,9 +173,27 @@ int runLint(engine::Runtime& runtime, const std::string& acceptFile) {
             std::printf("note: %s is no longer a small tap target; take it off %s\n", fixed.c_str(),
                         acceptFile.c_str());
     }
+    // The case's own checks: whether it can be finished, its texts and walkthrough.
+    std::vector<std::string> notes, gaps;
+    for (const auto& f : game::lint::checkCase(runtime.world(), kLintedCase)) {
+        using L = game::lint::Finding::Level;
+        (f.level == L::Problem ? report.problems
+         : f.level == L::Gap   ? gaps
+                               : notes)
+            .push_back(f.text);
+    }
+    for (const auto& p : fontProblems(runtime, cl))
+        report.problems.push_back(p);
     for (const auto& p : report.problems)
         std::printf("%s\n", p.c_str());
     std::printf("%d files checked, %zu problems\n", report.files, report.problems.size());
+    if (!notes.empty()) std::printf("\nnotes: %zu\n", notes.size());
+    for (const auto& n : notes)
+        std::printf("  %s\n", n.c_str());
+    // Texts a language still lacks: listed, not failed on.
+    std::printf("\ntexts without a row in some language: %zu\n", gaps.size());
+    for (const auto& g : gaps)
+        std::printf("  %s\n", g.c_str());
     // Names the code asks for that later work has still to add: listed, not failed on.
     auto missing = game::missingCodeResources(runtime.world().resources());
     std::printf("\nloaded by name in the code, not in the content yet: %zu\n", missing.size());

@@ -20,7 +20,7 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl);
 int runWindow(engine::Runtime& runtime, const CommandLine& cl);
 
 // Checks the content (see engine/app/content_lint.h); 0 when clean, 1 with the problems listed.
-// `acceptFile` (may be empty) lists small tap targets that do not fail the check.
-int runLint(engine::Runtime& runtime, const std::string& acceptFile);
+// `--lint-accept FILE` lists small tap targets that do not fail the check.
+int runLint(engine::Runtime& runtime, const CommandLine& cl);
 
 }  // namespace app

@@ -43,6 +43,8 @@ struct GameManagerStatics {
 class GameManager : public engine::Component {
   public:
     static constexpr int kHomeMarker = 122;
+    // The dialogue a fall wakes up to.
+    static constexpr int kDeathTalk = 6;
 
     static GameManager& GetInstance(engine::World& world);
     // The class-wide fields; the settings file is read on first use.

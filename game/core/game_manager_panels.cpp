@@ -16,7 +16,6 @@ constexpr const char* kUiRoot = "Canvas_ui/Root";
 constexpr const char* kPageRoot = "Canvas_scene/PanelRoot";
 constexpr float kDeathSceneDelay = 2.0f;
 constexpr float kDeathTalkDelay = 4.0f;
-constexpr int kDeathTalk = 6;
 }  // namespace
 
 engine::Node* GameManager::loadUnder(const std::string& templatePath,

@@ -1,0 +1,132 @@
+#include "game/lint/text_ids.h"
+
+#include <map>
+#include <set>
+
+#include "engine/scene/node.h"
+#include "game/core/game_manager.h"
+#include "game/hints/show_tip.h"
+#include "game/interact/triggers/sele_obj.h"
+#include "game/interact/triggers/simple_panels.h"
+#include "game/interact/triggers/timed_triggers.h"
+#include "game/lint/content_trees.h"
+#include "game/lint/table_rows.h"
+#include "game/story/sele_action.h"
+#include "game/story/talk_action.h"
+#include "game/story/text_labels.h"
+
+namespace game::lint {
+
+namespace {
+
+// The labels the evidence headings show whatever their own id says.
+constexpr int kEvidenceHeading = 38;
+constexpr int kCluesHeading = 39;
+
+const char* const kTables[] = {"Data/OtherInfo", "Data/talkInfo", "Data/seleInfo",
+                               "Data/GameTip",   "Data/config",   "Data/itemPro"};
+
+struct Use {
+    std::string table;
+    std::string id;
+    std::string where;
+};
+
+void labelUses(const std::string& file, const engine::Node& n, std::vector<Use>& uses) {
+    auto add = [&](const char* table, long id) {
+        if (id != 0) uses.push_back({table, std::to_string(id), file + ": " + n.path()});
+    };
+    if (auto* t = n.get<showText>()) add("Data/OtherInfo", t->id);
+    if (auto* t = n.get<showInfoText>())
+        add("Data/OtherInfo", n.name() == "Text_证物"   ? kEvidenceHeading
+                              : n.name() == "Text_线索" ? kCluesHeading
+                                                        : t->infoID);
+    if (auto* t = n.get<NewBehaviourScript>()) add("Data/OtherInfo", t->id);
+    if (auto* t = n.get<seleOBJ>()) {
+        add("Data/OtherInfo", seleOBJ::kTitleText);
+        add("Data/OtherInfo", t->sele1TextID);
+        add("Data/OtherInfo", t->sele2TextID);
+    }
+    if (auto* t = n.get<talkAction>()) add("Data/talkInfo", t->talkID);
+    if (auto* t = n.get<seleAction>()) add("Data/seleInfo", t->SeleID);
+    if (auto* t = n.get<showTip>()) add("Data/GameTip", t->tipID);
+    if (n.get<deadOP>()) add("Data/talkInfo", GameManager::kDeathTalk);
+    for (std::size_t i = 0; i < n.childCount(); ++i)
+        labelUses(file, *n.child(i), uses);
+}
+
+// table -> id -> languages with a non-empty row. Questions also name the dialogues their answers
+// start, which are uses of their own.
+std::map<std::string, std::map<std::string, std::set<std::string>>> rowsByLanguage(
+    engine::World& world, std::vector<Use>& followUps) {
+    std::map<std::string, std::map<std::string, std::set<std::string>>> rows;
+    for (const char* table : {"Data/OtherInfo", "Data/talkInfo", "Data/seleInfo", "Data/GameTip"})
+        forEachRow(world, table, [&](const SpreadsheetRow& row) {
+            auto country = row.cellText(1), id = row.cellText(2), first = row.cellText(3);
+            if (!country || !id || !first || first->empty()) return;
+            rows[table][*id].insert(languageOf(*country));
+            if (std::string(table) != "Data/seleInfo") return;
+            for (int k = 3; row.hasCell(k); ++k) {
+                std::string option = row.cellText(k).value_or("");
+                std::string talk = option.substr(0, option.find('|'));
+                if (!talk.empty() && talk != "0")
+                    followUps.push_back(
+                        {"Data/talkInfo", talk,
+                         "Data/seleInfo question " + *id + " answer " + std::to_string(k - 2)});
+            }
+        });
+    // Item names: one column per language (Chinese, the others, Japanese).
+    const char* itemLanguages[] = {"中国", "USA", "日本"};
+    forEachRow(world, "Data/itemPro", [&](const SpreadsheetRow& row) {
+        auto item = row.cellText(1);
+        if (!item) return;
+        for (int k = 0; k < 3; ++k)
+            if (!row.cellText(k + 2).value_or("").empty())
+                rows["Data/itemPro"][*item].insert(itemLanguages[k]);
+    });
+    return rows;
+}
+
+}  // namespace
+
+Findings checkTextIds(engine::World& world, const CaseModel& model) {
+    std::vector<Use> uses;
+    forEachContentTree(world, [&](const std::string& file, const engine::Node& root) {
+        labelUses(file, root, uses);
+    });
+    std::set<std::string> items;
+    for (const auto& s : model.steps) {
+        for (const auto& [item, n] : s.givesItems)
+            items.insert(item);
+    }
+    for (const auto& item : items)
+        uses.push_back({"Data/itemPro", item, "item of the case"});
+    auto rows = rowsByLanguage(world, uses);
+    Findings out;
+    std::set<std::string> said;
+    for (const auto& use : uses) {
+        const auto& langs = rows[use.table][use.id];
+        for (const char* lang : kLanguages) {
+            if (langs.count(lang)) continue;
+            std::string line =
+                use.where + ": " + use.table + " has no " + lang + " text for " + use.id;
+            if (said.insert(use.table + use.id + lang).second)
+                out.push_back({Finding::Level::Gap, line});
+        }
+    }
+    return out;
+}
+
+std::vector<TableText> tableTexts(engine::World& world) {
+    std::vector<TableText> texts;
+    for (const char* table : kTables)
+        forEachRow(world, table, [&](const SpreadsheetRow& row) {
+            for (int k = 1; row.hasCell(k); ++k)
+                if (auto text = row.cellText(k); text && !text->empty())
+                    texts.push_back(
+                        {std::string(table) + " row " + std::to_string(row.number()), *text});
+        });
+    return texts;
+}
+
+}  // namespace game::lint

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/lint/case_check.h"
+#include "game/register_components.h"
+#include "support/bundled_case.h"
+#include "support/test_game.h"
+
+namespace {
+
+using game::lint::Finding;
+
+struct Expected {
+    Finding::Level level;
+    const char* fragment;
+    bool reported;
+};
+
+// A case whose label lacks its English text, whose item lacks its English name, and whose second
+// walkthrough page lacks its English row and two of its language pictures; the rest is complete.
+const Expected kTexts[] = {
+    {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
+    {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
+    {Finding::Level::Gap, "Data/talkInfo has no", false},
+    {Finding::Level::Gap, "Data/OtherInfo has no 日本", false},
+    {Finding::Level::Problem, "walkthrough page 2 has no Data/config row for USA", true},
+    {Finding::Level::Problem, "walkthrough page 2 has no picture help/1/2_jp", true},
+    {Finding::Level::Problem, "walkthrough page 2 has no picture help/1/2_en", true},
+    {Finding::Level::Problem, "walkthrough page 2 has no picture help/1/2_cn", false},
+    {Finding::Level::Problem, "walkthrough page 2 has no Data/config row for 中国", false},
+    {Finding::Level::Problem, "walkthrough page 1", false},
+};
+
+TEST(TextCheck, ReportsTextsAndWalkthroughPagesALanguageLacks) {
+    test_support::TestGame::Options o;
+    o.contentDir = SLEUTH_TEST_DATA_DIR "/lint/texts";
+    o.registerComponents = game::registerComponents;
+    test_support::TestGame g(o);
+    auto findings = game::lint::checkCase(g.world(), 1);
+    std::string all;
+    for (const auto& f : findings)
+        all += f.text + "\n";
+    for (const auto& e : kTexts) {
+        bool found = false;
+        for (const auto& f : findings)
+            found = found || (f.level == e.level && f.text.find(e.fragment) != std::string::npos);
+        EXPECT_EQ(found, e.reported) << e.fragment << "\nreported:\n" << all;
+    }
+}
+
+// Texts the bundled case uses that a language still lacks. Work that writes one takes it off this
+// list; a new gap fails.
+const std::vector<std::string> kNotYetWritten = {
+    "game1/scene/s32_guizi1.json: s32_guizi1/fall: Data/talkInfo has no 中国 text for 6",
+    "game1/scene/s32_guizi1.json: s32_guizi1/fall: Data/talkInfo has no 日本 text for 6",
+};
+
+TEST(TextCheck, TheBundledCaseLacksOnlyTheTextsNotYetWritten) {
+    test_support::TestGame g(test_support::bundledCase());
+    std::vector<std::string> gaps;
+    for (const auto& f : game::lint::checkCase(g.world(), 1))
+        if (f.level == Finding::Level::Gap) gaps.push_back(f.text);
+    for (const auto& gap : gaps)
+        EXPECT_NE(std::find(kNotYetWritten.begin(), kNotYetWritten.end(), gap),
+                  kNotYetWritten.end())
+            << gap;
+    for (const auto& text : kNotYetWritten)
+        EXPECT_NE(std::find(gaps.begin(), gaps.end(), text), gaps.end())
+            << text << " is written now: take it off the list";
+}
+
+}  // namespace
