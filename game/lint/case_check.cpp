@@ -1,5 +1,10 @@
 #include "game/lint/case_check.h"
 
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+
 #include "game/lint/case_graph.h"
 #include "game/lint/solvability.h"
 #include "game/lint/text_ids.h"
@@ -7,9 +12,24 @@
 
 namespace game::lint {
 
+namespace {
+
+bool hasPanel(engine::World& world, int level, const std::string& panel) {
+    return world.resources().exists("game" + std::to_string(level) + "/scene/" + panel, {".json"});
+}
+
+}  // namespace
+
 Findings checkCase(engine::World& world, int level) {
     CaseModel model = buildCaseModel(world, level);
-    Findings out = checkSolvability(model);
+    Findings out;
+    // A content folder holding a few rooms (a worked example, a room being written) has no start
+    // panel: its steps are linted, but whether a whole case can be finished is not its question.
+    if (hasPanel(world, level, model.startPanel))
+        out = checkSolvability(model);
+    else
+        out.push_back({Finding::Level::Note, "no start panel " + model.startPanel +
+                                                 ": rooms on their own, solvability not checked"});
     Findings pages = checkWalkthroughPages(world, model, level);
     out.insert(out.end(), pages.begin(), pages.end());
     Findings texts = checkTextIds(world, model);
