@@ -53,10 +53,7 @@ TEST(TextCheck, ReportsTextsAndWalkthroughPagesALanguageLacks) {
 
 // Texts the bundled case uses that a language still lacks. Work that writes one takes it off this
 // list; a new gap fails.
-const std::vector<std::string> kNotYetWritten = {
-    "game1/scene/s32_guizi1.json: s32_guizi1/fall: Data/talkInfo has no 中国 text for 6",
-    "game1/scene/s32_guizi1.json: s32_guizi1/fall: Data/talkInfo has no 日本 text for 6",
-};
+const std::vector<std::string> kNotYetWritten = {};
 
 TEST(TextCheck, TheBundledCaseLacksOnlyTheTextsNotYetWritten) {
     test_support::TestGame g(test_support::bundledCase());
