@@ -78,7 +78,8 @@ class Game:
         self.work = work
 
     def command(self, script, data):
-        return [self.args.sleuth, "--headless", "--quiet", "--offline", "--seed", "7",
+        # Online: an offline device gets the no-network panel, which only quits.
+        return [self.args.sleuth, "--headless", "--quiet", "--online", "--seed", "7",
                 "--content", self.args.content, "--script", script, "--data-dir", data]
 
     def write_script(self, name, lines):

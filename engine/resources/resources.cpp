@@ -131,7 +131,19 @@ std::optional<std::string> Resources::text(const std::string& path) {
     return result;
 }
 
+bool Resources::setRuntimePicture(const std::string& name, const std::string& file) {
+    auto size = pngSize(file);
+    if (!size || size->first <= 0 || size->second <= 0 || size->first > kMaxPictureSide ||
+        size->second > kMaxPictureSide || 1LL * size->first * size->second > kMaxPicturePixels) {
+        log_.error("run-time picture ", file, " is not a PNG within the picture budget");
+        return false;
+    }
+    runtimePictures_[name] = PictureInfo{file, size->first, size->second};
+    return true;
+}
+
 std::optional<PictureInfo> Resources::picture(const std::string& path) {
+    if (auto it = runtimePictures_.find(path); it != runtimePictures_.end()) return it->second;
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     std::optional<PictureInfo> result;
     std::string file = resolve(path, {".png"});

@@ -63,6 +63,11 @@ class Resources {
     // Changes whenever a run-time font is set, so drawing code knows to look again.
     unsigned runtimeFontRevision() const { return runtimeFontRevision_; }
 
+    // A picture made while the game runs (a downloaded file outside the content), drawn for
+    // images whose sprite is `name`. Checked like a content picture; false when refused. A cache
+    // clear keeps it.
+    bool setRuntimePicture(const std::string& name, const std::string& file);
+
     static constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
     static constexpr int kMaxPictureSide = 8192;
     // Scene and template files are a few KiB; tables a few MiB at most.
@@ -79,6 +84,7 @@ class Resources {
     std::unordered_map<std::string, std::optional<std::string>> text_;
     std::unordered_map<std::string, std::optional<PictureInfo>> pictures_;
     std::unordered_map<std::string, RuntimeFont> runtimeFonts_;
+    std::unordered_map<std::string, PictureInfo> runtimePictures_;
     unsigned runtimeFontRevision_ = 0;
 };
 

@@ -13,6 +13,11 @@
 #include "game/data/table_readers.h"
 #include "game/data/world_tables.h"
 #include "game/frontend/back_button.h"
+#include "game/frontend/get_gold_panel.h"
+#include "game/frontend/home_panel.h"
+#include "game/frontend/level_panel.h"
+#include "game/frontend/promotion_panels.h"
+#include "game/frontend/sele_level_panel.h"
 #include "game/hints/show_tip_panel.h"
 #include "game/hints/show_tip_panel_new.h"
 #include "game/level/event_interface.h"
@@ -70,14 +75,25 @@ void startAdService(engine::World& world) {
     Ads::OrvoADManager::GetInstance(world);
 }
 
-bool caseSelectionPanelExists(engine::World&) {
-    return false;
+bool caseSelectionPanelExists(engine::World& world) {
+    return seleLevelPanel::instance(world) != nullptr || LevelPanel::instance(world) != nullptr;
 }
 
-void refreshHomeGold(engine::World&) {}
+void refreshHomeGold(engine::World& world) {
+    if (homePanel* home = homePanel::instance(world)) home->upDataGold();
+}
+
+void showHomeScreen(engine::World& world) {
+    if (homePanel* home = homePanel::instance(world)) home->show();
+}
 
 void showGoldPopup(engine::World& world) {
-    if (uiManager* ui = uiManager::instance(world)) ui->ShowGetGold();
+    uiManager* ui = uiManager::instance(world);
+    if (!ui) return;
+    ui->ShowGetGold();
+    // A popup that was already up shows the new gain too.
+    if (auto* popup = ui->getGoldPanel ? ui->getGoldPanel->get<GetGoldPanel>() : nullptr)
+        popup->ShowAmount();
 }
 
 void startTalk(engine::Node& talkPanel, int id, std::function<void()> onOver) {
@@ -133,7 +149,14 @@ int walkthroughPageCount(engine::World& world, int level) {
     return worldTables(world).walkthrough().pageCount(level);
 }
 
-void startInAd(engine::Node&, int, std::function<void()>) {}
+void startInAd(engine::Node& inAdPanel, int index, std::function<void()> onAction) {
+    if (auto* panel = inAdPanel.get<InAdPanel>()) {
+        panel->showAD(index, std::move(onAction));
+        return;
+    }
+    inAdPanel.world().log().warn("Prefabs/public/InAdPanel has no InAdPanel");
+    if (onAction) onAction();
+}
 
 std::string miscText(engine::World& world, int id) {
     loadWorldTable(world, TableId::OtherInfo);

@@ -41,6 +41,7 @@ void startAdService(engine::World& world);
 void attachBackButton(engine::Node& coreNode);  // the back key's handler, for every scene
 bool caseSelectionPanelExists(engine::World& world);
 void refreshHomeGold(engine::World& world);  // when the home panel exists
+void showHomeScreen(engine::World& world);   // the home panel's content again, when it exists
 void showGoldPopup(engine::World& world);    // when the in-game UI exists
 
 // The shared panels' own components, called on the panel a facade operation has just loaded.

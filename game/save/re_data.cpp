@@ -13,10 +13,6 @@ namespace game {
 
 namespace {
 constexpr int kResetTitleId = 36, kRestartTitleId = 8;
-
-void showHomePanel(engine::World&) {
-    // The home panel comes with the home screen; until then there is nothing to show again.
-}
 }  // namespace
 
 void reData::clearAllData(engine::World& world) {
@@ -76,7 +72,7 @@ void restartPanel::onTap(engine::Node* go) {
     }
     playButtonSound(world());
     box_.closeAndDestroy(node());
-    showHomePanel(world());
+    showHomeScreen(world());
 }
 
 }  // namespace game

@@ -292,18 +292,23 @@ class DamagedInput : public ::testing::TestWithParam<Row> {
 
     // The home screen drawn, the case entered, the lobby drawn.
     Played play() {
-        test_support::writeFile(dir.file("play.txt"),
-                                "wait 1.3\n"
-                                "screenshot " +
-                                    dir.file("home.png") +
-                                    "\n"
-                                    "tap Canvas_ui/Root/start_btn\n"
-                                    "wait 1.5\n"
-                                    "expect-visible Canvas_scene/PanelRoot/scene27\n"
-                                    "screenshot " +
-                                    dir.file("lobby.png") +
-                                    "\n"
-                                    "quit\n");
+        test_support::writeFile(
+            dir.file("play.txt"),
+            "wait 1.3\n"
+            "screenshot " +
+                dir.file("home.png") +
+                "\n"
+                "tap-if-shown Canvas_ui/Root/FirstInPanel/root/Button_EnterGame\n"
+                "wait 0.6\n"
+                "tap-if-shown Canvas_ui/Root/PanelManager/root/close\n"
+                "wait 0.5\n"
+                "tap Canvas_ui/Root/start_btn\n"
+                "wait 1.5\n"
+                "expect-visible Canvas_scene/PanelRoot/scene27\n"
+                "screenshot " +
+                dir.file("lobby.png") +
+                "\n"
+                "quit\n");
         return sleuth("--headless --frame-time 0.0333 --seed 5 --content " + dir.file("content") +
                       " --data-dir " + dir.file("data") + " --script " + dir.file("play.txt"));
     }

@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 // Fixed names the code loads that the bundled content does not hold yet. Work that adds one of
 // them takes it off this list; a name missing from the content that is not on it fails.
 const std::vector<std::string> kNotYetBuilt = {
-    "Prefabs/public/voicePanel", "Prefabs/public/InAdPanel",      "Prefabs/public/NoNetPanel",
-    "Prefabs/public/PJPanel",    "Prefabs/public/GetGoldPanel",   "Prefabs/public/setingPanel",
-    "Prefabs/public/CJPanel",    "Prefabs/public/WhellSurfPanel",
+    "Prefabs/public/sharePanel",
 };
 
 TEST(CodeResources, TheContentLacksOnlyTheNamesNotYetBuilt) {

@@ -47,14 +47,17 @@ TEST(AdStartUp, ConsentFromAnEarlierRunStartsAtOnce) {
     EXPECT_EQ(g.network().loads(AdKind::Rewarded), 1);
 }
 
-TEST(AdStartUp, TheHomeScreenStandsInForTheConsentPanel) {
+TEST(AdStartUp, TheHomeScreenWaitsForTheConsentPanel) {
     AdGame g;
     g.ads();
     g.world().loadSceneNow("home");
+    g.game.wait(0.5f);
+    EXPECT_FALSE(g.network().initialized());
+    EXPECT_EQ(loadsOfEveryKind(g.network()), 0);
+    ASSERT_TRUE(g.game.tap("Canvas_ui/Root/FirstInPanel/root/Button_EnterGame").ok);
     g.game.wait(0.2f);
     EXPECT_TRUE(g.network().initialized());
-    // The stored consent stays for the consent panel to ask for.
-    EXPECT_EQ(game::gamePrefs(g.world()).getInt(OrvoADManager::kConsentKey, 1), 1);
+    EXPECT_EQ(game::gamePrefs(g.world()).getInt(OrvoADManager::kConsentKey, 1), 0);
 }
 
 TEST(AdStartUp, ConsentGivenTwiceStartsOnce) {

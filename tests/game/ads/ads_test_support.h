@@ -29,8 +29,10 @@ class AdContent {
         fs::create_directories(here / "Prefabs/public");
         for (const char* part : {"level", "ads"})
             fs::create_directory_symlink(bundled / "Prefabs" / part, here / "Prefabs" / part);
+        // The popup of its own is written below, never through a link into the bundled content.
         for (const auto& entry : fs::directory_iterator(bundled / "Prefabs/public"))
-            fs::create_symlink(entry.path(), here / "Prefabs/public" / entry.path().filename());
+            if (entry.path().filename() != "GetGoldPanel.json")
+                fs::create_symlink(entry.path(), here / "Prefabs/public" / entry.path().filename());
         std::ofstream(here / "Prefabs/public/GetGoldPanel.json")
             << R"({ "name": "GetGoldPanel", "rect": [0, 0, 300, 100], "image": {} })";
     }

@@ -65,7 +65,8 @@ TEST_P(UnusableDataFolder, ThePlayerIsToldInTheWindowOverEveryScene) {
     ASSERT_TRUE(game.tap(std::string(kBox) + "/root/ok").ok);
     game.wait(0.5f);
     EXPECT_EQ(game.world().find(kBox), nullptr);
-    EXPECT_TRUE(game.tap("Canvas_ui/Root/start_btn").ok);  // the game goes on
+    // The game goes on, to the first-run consent.
+    EXPECT_TRUE(game.tap("Canvas_ui/Root/FirstInPanel/root/Button_EnterGame").ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UnusableDataFolder,

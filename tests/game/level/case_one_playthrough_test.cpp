@@ -166,7 +166,8 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     EXPECT_EQ(top(), "scene27");
     EXPECT_FALSE(shown("scene27/btn_20"));
     EXPECT_TRUE(shown("scene27/btn_21"));
-    tap("scene27/btn_21");  // the farewell, then the ending
+    tap("PanelManager/bg/jujue");  // the rating prompt of the open door, refused
+    tap("scene27/btn_21");         // the farewell, then the ending
     ASSERT_TRUE(world().find(kPage + std::string("PanelManager/pass")));
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);

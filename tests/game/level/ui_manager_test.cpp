@@ -411,8 +411,11 @@ TEST_F(InGameUi, TheGoldTextFollowsTheBalance) {
     EXPECT_EQ(gold(), "X20");
     GameManager::GetInstance(g.world()).setGoldCount(5);
     EXPECT_EQ(gold(), "X25");
-    // The gold popup comes in a later part; without its template there is only a diagnostic.
-    EXPECT_TRUE(g.game.log().contains("no gold popup to show"));
+    // Every gain shows the gold popup.
+    engine::NodeRef popup = g.ui().getGoldPanel;
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(popup->find("count")->get<engine::Text>()->value, "+5");
 }
 
 TEST_F(InGameUi, TheHintAndPageCountsAreShown) {
@@ -432,21 +435,30 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
         const char* button;
         const char* panel;
     };
-    for (const Case& c : {Case{"mask/root2/Button_voice", "Prefabs/public/voicePanel"},
-                          Case{"mask/root2/chenjiu", "Prefabs/public/CJPanel"},
-                          Case{"Button_WheelSurf", "Prefabs/public/WhellSurfPanel"}}) {
+    auto opened = [&]() -> engine::Node* {  // the panel just opened, not the hidden gold popup
+        engine::Node* panel = nullptr;
+        for (engine::Node* child : node("")->children())
+            if (child->name() == "PanelManager" && child != g.ui().getGoldPanel.get())
+                panel = child;
+        return panel;
+    };
+    for (const Case& c : {Case{"mask/root2/Button_voice", "root/mainVoice"},
+                          Case{"mask/root2/chenjiu", "root/biaoti"},
+                          Case{"Button_WheelSurf", "root/Button_Surf"}}) {
         SCOPED_TRACE(c.button);
-        g.game.log().clear();
         engine::ScriptResult tapped = g.game.tap(at(c.button));
         ASSERT_TRUE(tapped.ok) << tapped.message;
-        // The panels come in later parts: a missing template is a diagnostic and no panel.
-        EXPECT_TRUE(g.game.log().contains(c.panel));
+        g.game.frames(1);
+        engine::Node* panel = opened();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->find(c.panel), nullptr);
+        g.world().destroyImmediate(panel);
     }
     // The gold-for-video offer opens in the in-game UI.
     g.ui().showTime = 5;
     ASSERT_TRUE(g.game.tap(at("mask/root/Button_Gold")).ok);
     EXPECT_EQ(g.ui().showTime, 0);
-    engine::Node* offer = node("PanelManager");
+    engine::Node* offer = opened();
     ASSERT_NE(offer, nullptr);
     EXPECT_NE(offer->find("root/lookVedioBtn"), nullptr);
 }
@@ -454,7 +466,11 @@ TEST_F(InGameUi, ButtonsOpenTheirPanelsInTheUi) {
 TEST_F(InGameUi, TheSettingsButtonOpensTheSettingsPanel) {
     node("Button_setting")->setActive(true);
     ASSERT_TRUE(g.game.tap(at("Button_setting")).ok);
-    EXPECT_TRUE(g.game.log().contains("Prefabs/public/setingPanel"));
+    g.game.frames(1);
+    bool opened = false;
+    for (engine::Node* child : node("")->children())
+        opened = opened || (child->name() == "PanelManager" && child->find("root/goHomeBtn"));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(InGameUi, ThePagesButtonSaysSoWhenNoPageIsOpen) {
