@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for newcomers and CI: installs what the build needs, builds, then plays or tests.
-#   ./sleuth.sh play [sleuth options]   build and play the bundled case
+#   ./sleuth.sh play [sleuth options]   build the game alone and play the bundled case
 #   ./sleuth.sh test                    build and run the whole test suite
 #   ./sleuth.sh bench                   build and run the benchmarks
 #   ./sleuth.sh build                   configure and build only
@@ -30,7 +30,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {
+configure() {
     install_missing
     local launcher=()
     # Paths relative to the checkout, so a clone elsewhere (CI's fresh one) reuses the cache.
@@ -38,7 +38,35 @@ build() {
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${SLEUTH_BUILD_TYPE:-RelWithDebInfo}" \
         -DSLEUTH_WERROR="${SLEUTH_WERROR:-OFF}" "${launcher[@]}" >/dev/null
+}
+
+build() {
+    configure
     cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# Only the game (no tests, no benchmarks), with one progress line instead of the compiler's log;
+# the log is kept in the build folder and its end shown when the build fails.
+build_game() {
+    configure
+    local log="$build_dir/play-build.log"
+    : >"$log"
+    local tty=""
+    [ -t 2 ] && tty=1
+    if cmake --build "$build_dir" --target sleuth --parallel "$(nproc)" 2>&1 | while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        if [ -n "$tty" ] && [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            printf '\rsleuth.sh: building the game %s/%s' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+        fi
+    done; then
+        [ -n "$tty" ] && printf '\r\033[K' >&2
+        echo "sleuth.sh: built $build_dir/app/sleuth" >&2
+    else
+        [ -n "$tty" ] && printf '\n' >&2
+        tail -n 40 "$log" >&2
+        echo "sleuth.sh: the build failed; the whole log is $log" >&2
+        exit 1
+    fi
 }
 
 jobs=$(nproc)
@@ -58,7 +86,7 @@ case "$cmd" in
         fi
         ;;
     play)
-        build
+        build_game
         if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
             exec "$build_dir/app/sleuth" "$@"
         else

@@ -30,6 +30,10 @@ const char* usage() {
            "  --script FILE         play the steps of FILE, then exit\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --scene NAME          start in scene NAME instead of the boot scene\n"
+           "  --warp PANEL          start in a panel of the case (scene31, s31_guizi2)\n"
+           "  --give ITEM[,ITEM]    start in the case with these items in the bar\n"
+           "  --record FILE         write the taps made in the window to FILE as a play script\n"
+           "  --watch               reload changed content files (the panel on top rebuilt)\n"
            "  --font FILE           TrueType font for texts (default: $SLEUTH_FONT, then a CJK "
            "font)\n"
            "  --offline | --online  internet reachability override\n"
@@ -85,6 +89,13 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             if (!value(c.screenshot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(c.scene)) return std::nullopt;
+        } else if (a == "--warp" || a == "--give") {
+            if (!value(v)) return std::nullopt;
+            (a == "--warp" ? c.warp : c.give) = v;
+        } else if (a == "--watch") {
+            c.watch = true;
+        } else if (a == "--record") {
+            if (!value(c.record)) return std::nullopt;
         } else if (a == "--font") {
             if (!value(c.font)) return std::nullopt;
         } else if (a == "--offline" || a == "--online") {

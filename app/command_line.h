@@ -18,9 +18,14 @@ struct CommandLine {
     std::string dataDir;
     std::string contentDir;
     std::string script;
-    std::string screenshot;          // written after the last frame
-    std::string scene;               // boot scene override
-    std::string font;                // default text font file (else $SLEUTH_FONT, else searched)
+    std::string screenshot;           // written after the last frame
+    std::string scene;                // boot scene override
+    std::optional<std::string> warp;  // start in this panel of the case
+    std::optional<std::string> give;
+    std::string record;  // the run's taps written here as a play script
+    bool watch = false;  // reload the content when its files change  // items put in the bar at
+                         // the start, comma-separated
+    std::string font;    // default text font file (else $SLEUTH_FONT, else searched)
     std::optional<bool> online;      // overrides internet reachability
     int width = 1334, height = 750;  // window size
     engine::SafeArea safeArea;       // a notch to simulate, canvas points from each edge

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/author_shortcuts.h"
 #include "app/command_line.h"
 #include "app/language_option.h"
 #include "app/run_modes.h"
@@ -7,6 +8,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/platform/platform.h"
 #include "engine/sdl/sdl_audio.h"
+#include "game/level/content_watch.h"
 #include "game/register_components.h"
 
 int main(int argc, char** argv) {
@@ -34,5 +36,10 @@ int main(int argc, char** argv) {
     if (!cl->language.empty()) app::checkLanguageOption(cl->language, runtime.log());
     if (cl->lint) return app::runLint(runtime, cl->lintAccept);
     if (!runtime.start()) return 1;
+    if (!app::applyAuthorShortcuts(runtime, *cl)) return 2;
+    auto recording = app::startRecording(runtime, *cl);
+    if (!cl->record.empty() && !recording) return 2;
+    std::unique_ptr<game::ContentWatch> watch;
+    if (cl->watch) watch = std::make_unique<game::ContentWatch>(runtime.world());
     return cl->headless ? app::runHeadless(runtime, *cl) : app::runWindow(runtime, *cl);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/author_shortcuts.h"
 #include "engine/app/content_lint.h"
 
 #include "engine/app/runtime.h"
@@ -33,6 +34,7 @@ int playScript(engine::Runtime& runtime, const std::string& file, float frameTim
         return 2;
     }
     engine::ScriptRunner runner(runtime, frameTime, screenshot);
+    addAuthorSteps(runner, runtime);
     auto result = runner.run(*steps);
     if (!result.ok) {
         runtime.log().error(file, ": ", result.message);
@@ -100,6 +102,9 @@ int runWindow(engine::Runtime& runtime, const CommandLine& cl) {
     o.frames = cl.frames.value_or(0);
     o.frameTime = cl.frameTime;
     o.screenshot = cl.screenshot;
+#ifndef SLEUTH_RELEASE
+    o.inspector = true;  // for authors; a player's build has none
+#endif
     if (cl.script.empty()) return engine::sdl::runWindowed(runtime, o);
     float frameTime = cl.frameTime.value_or(kDefaultFrameTime);
     return engine::sdl::runWindowed(

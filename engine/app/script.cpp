@@ -49,9 +49,9 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
 }
 
 const char* const kVerbs[] = {
-    "wait",        "tap",  "tap-if-shown", "drag", "screenshot", "expect-visible", "expect-hidden",
-    "expect-text", "type", "print",        "pace", "quit",       "include",        "ads",
-    "back"};
+    "wait",          "tap",         "tap-if-shown", "drag",  "screenshot", "expect-visible",
+    "expect-hidden", "expect-text", "type",         "print", "pace",       "quit",
+    "include",       "ads",         "back",         "warp",  "give"};
 
 constexpr int kDragMoves = 8;
 
@@ -205,6 +205,10 @@ ScriptResult ScriptRunner::tap(const std::string& path) {
     return {};
 }
 
+void ScriptRunner::addCommand(std::string verb, Command command) {
+    commands_[std::move(verb)] = std::move(command);
+}
+
 ScriptResult ScriptRunner::drag(const std::string& path, Vec2 by) {
     TapTarget t = tapTargetFor(runtime_.world(), path);
     if (!t.ok) return {false, 0, "drag " + path + ": " + t.problem};
@@ -291,6 +295,11 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();
         if (!sim || !sim->command(s.arg, error)) return fail(error);
+    } else if (s.verb == "warp" || s.verb == "give") {
+        auto command = commands_.find(s.verb);
+        if (command == commands_.end()) return fail(s.verb + " needs the game's commands");
+        if (std::string error = command->second(s.arg); !error.empty())
+            return fail(s.verb + " " + s.arg + ": " + error);
     } else if (s.verb == "back") {
         back();
     } else if (s.verb == "quit") {

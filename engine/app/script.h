@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class Runtime;
 //   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | drag NODE_PATH DX DY |
 //   screenshot FILE | expect-visible NODE_PATH | expect-hidden NODE_PATH |
 //   expect-text NODE_PATH TEXT | type NODE_PATH TEXT | print TEXT | pace FACTOR | quit |
-//   include FILE | ads COMMAND | back
+//   include FILE | ads COMMAND | back | warp PANEL | give ITEM[,ITEM]
 // tap-if-shown taps the node when a tap could reach it and goes on otherwise; drag presses the
 // node's centre, moves by DX DY canvas units (y up) and releases; `type` taps a text
 // field, clears it, types TEXT and presses Enter, which ends the edit; print writes TEXT and a
@@ -23,6 +24,8 @@ class Runtime;
 // the frame time of wall-clock time (0, the default, runs frames as fast as they go), so that a
 // program watching the run can act at a chosen moment of game time. `ads` tells the simulated
 // advert network what to do next; see SimAdNetwork::command. `back` presses the back button once.
+// `warp` and `give` are the game's: they run the commands added with addCommand, and fail when
+// none was added.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {
@@ -64,6 +67,11 @@ class ScriptRunner {
     ScriptResult drag(const std::string& path, Vec2 by);
     ScriptResult type(const std::string& fieldPath, const std::string& text);
 
+    // A step carried out by a higher layer: it gets the rest of the line and returns "" or what
+    // went wrong.
+    using Command = std::function<std::string(const std::string& arg)>;
+    void addCommand(std::string verb, Command command);
+
   private:
     ScriptResult runStep(const ScriptStep& step);
     void step();
@@ -72,6 +80,7 @@ class ScriptRunner {
     float frameTime_;
     ScreenshotWriter screenshot_;
     double pace_ = 0;
+    std::map<std::string, Command, std::less<>> commands_;
 };
 
 }  // namespace engine

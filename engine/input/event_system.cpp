@@ -230,6 +230,7 @@ void EventSystem::dispatchQueued() {
     auto items = std::move(queued_);
     queued_.clear();
     for (auto& q : items) {
+        if (rawObserver_) rawObserver_(q.kind, q.p, q.id);
         switch (q.kind) {
             case Raw::Down:
                 pointerDown(q.p, q.id, q.touch);

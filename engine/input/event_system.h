@@ -29,6 +29,9 @@ class EventSystem {
     void queue(Raw kind, Vec2 p, int id = 0, bool touch = false);
     void queueBack() { queue(Raw::Back, {}); }
     void dispatchQueued();
+    // Sees each queued event just before it is dispatched, with the tree as the person saw it.
+    using RawObserver = std::function<void(Raw kind, Vec2 p, int id)>;
+    void observeRaw(RawObserver observer) { rawObserver_ = std::move(observer); }
 
     // The back button (Esc, a phone's back key): the handlers are asked in the order they were
     // added until one takes the press, so one press is one step. Returns whether one took it.
@@ -77,6 +80,7 @@ class EventSystem {
     std::map<int, Press> presses_;
     std::map<int, NodeRef> hover_;
     std::vector<QueuedInput> queued_;
+    RawObserver rawObserver_;
     std::vector<std::pair<int, BackHandler>> backHandlers_;
     int nextBackHandler_ = 1;
     NodeRef selected_;

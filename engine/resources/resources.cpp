@@ -181,4 +181,9 @@ void Resources::clearCache() {
     pictures_.clear();
 }
 
+void Resources::reload() {
+    clearCache();
+    ++contentRevision_;
+}
+
 }  // namespace engine

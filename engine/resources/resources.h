@@ -50,6 +50,10 @@ class Resources {
         return !resolve(path, extensions).empty();
     }
     void clearCache();
+    // The content changed on disk: forgets every cached file, and drawing code its decoded
+    // pictures too (contentRevision changes).
+    void reload();
+    unsigned contentRevision() const { return contentRevision_; }
 
     // A bitmap font built while the game runs, drawn for texts whose `font` is `name`; its page
     // pictures are files of `pageFolder`. Replaces an earlier font of that name; a cache clear
@@ -86,6 +90,7 @@ class Resources {
     std::unordered_map<std::string, RuntimeFont> runtimeFonts_;
     std::unordered_map<std::string, PictureInfo> runtimePictures_;
     unsigned runtimeFontRevision_ = 0;
+    unsigned contentRevision_ = 0;
 };
 
 // Width and height from a PNG header; nullopt when the bytes are not a PNG.

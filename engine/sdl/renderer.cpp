@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
 namespace engine::sdl {
@@ -45,6 +46,8 @@ std::string defaultFontOf(const RendererOptions& o, Log& log) {
 
 Renderer::Renderer(SDL_Renderer* renderer, Resources& resources, Log& log, RendererOptions options)
     : renderer_(renderer),
+      resources_(resources),
+      contentRevision_(resources.contentRevision()),
       log_(log),
       options_(std::move(options)),
       pictures_(renderer, log),
@@ -75,6 +78,10 @@ void Renderer::draw(World& world, const DrawOptions& options) {
 }
 
 void Renderer::draw(const DrawList& list) {
+    if (resources_.contentRevision() != contentRevision_) {
+        contentRevision_ = resources_.contentRevision();
+        pictures_.clear();  // a picture changed on disk
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {0, 0, 0, 0};
     SDL_Color bg = toSdl(options_.background);

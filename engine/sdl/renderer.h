@@ -59,6 +59,8 @@ class Renderer {
     bool applyClip(const DrawItem& item, const Letterbox& box, const SDL_Rect& viewport);
 
     SDL_Renderer* renderer_;
+    Resources& resources_;
+    unsigned contentRevision_ = 0;  // of the pictures decoded
     Log& log_;
     RendererOptions options_;
     PictureCache pictures_;

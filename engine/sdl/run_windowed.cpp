@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/app/frame_clock.h"
+#include "engine/app/inspector.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
@@ -94,6 +96,7 @@ class WindowLoop {
           clock_(kMaxFrameTime) {
         clock_.restart(seconds(SDL_GetPerformanceCounter()));
         SDL_StopTextInput();  // desktop SDL starts with text input on; fields turn it on
+        if (options.inspector) inspector_ = std::make_unique<Inspector>(runtime.world());
     }
 
     int interactive() {
@@ -111,6 +114,7 @@ class WindowLoop {
                 damaged_ = true;
             }
             runtime_.step(frameTime(start));
+            if (inspector_) inspector_->update();
             ++frame;
             bool last = options_.frames > 0 && frame >= options_.frames;
             if (!show(last ? options_.screenshot : "")) return 1;
@@ -159,10 +163,24 @@ class WindowLoop {
             if (!pointer && isPointer) continue;
             if (e.type == SDL_WINDOWEVENT && windowEventNeedsRedraw(e.window.event))
                 damaged_ = true;
+            if (e.type == SDL_KEYDOWN && inspector_ && inspectorKey(e.key.keysym.sym)) continue;
             if (pointer) followVisibility(appVisibilityChange(e));
             open = input_.handle(e, g) && open;
         }
         return open;
+    }
+
+    bool inspectorKey(SDL_Keycode key) {
+        if (key == SDLK_F1) {
+            inspector_->toggle();
+            return true;
+        }
+        if (key == SDLK_F2 && inspector_->shown()) {
+            SDL_SetClipboardText(inspector_->tapStep().c_str());
+            runtime_.log().info("inspector: copied \"", inspector_->tapStep(), "\"");
+            return true;
+        }
+        return false;
     }
 
     // Only the interactive loop goes to the background; a driven one makes its own frames, and
@@ -249,6 +267,7 @@ class WindowLoop {
     bool resumed_ = false;
     std::uint64_t lastPrint_ = 0;
     bool damaged_ = true;  // the window's contents may be lost: draw even an unchanged frame
+    std::unique_ptr<Inspector> inspector_;
 };
 
 }  // namespace

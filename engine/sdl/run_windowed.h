@@ -20,6 +20,7 @@ struct WindowOptions {
     int frames = 0;                  // > 0: close after this many frames
     std::optional<float> frameTime;  // a fixed frame time instead of the measured one
     std::string screenshot;          // PNG of the last frame
+    bool inspector = false;          // F1 shows the node under the pointer, F2 copies its tap step
 };
 
 // Instead of the interactive loop, a driver (a play script) steps the runtime itself; every frame

@@ -35,4 +35,10 @@ void loadWorldTable(engine::World& world, TableId id) {
         id, [&resources](const std::string& path) { return resources.text(path); });
 }
 
+void reloadWorldTables(engine::World& world) {
+    world.classState<TablesHolder>().tables.reset();
+    for (TableId id : kAllTables)
+        loadWorldTable(world, id);
+}
+
 }  // namespace game

@@ -19,4 +19,7 @@ GameTables& worldTables(engine::World& world);
 // Loads one table through the world's resources if its index is still empty.
 void loadWorldTable(engine::World& world, TableId id);
 
+// Reads every table again (their files changed while the game runs).
+void reloadWorldTables(engine::World& world);
+
 }  // namespace game
