@@ -4,8 +4,9 @@
     /usr/bin/python3 tools/gen_help_art.py [build-dir]
 
 Plays tools/help_shots.txt headless with the built game (build/app/sleuth by default), which takes
-a picture before each step (tools/help_shots_rooms.txt goes on with rooms 22 to 25), then rings the
-spots below and writes content/help/1/<step>.png at half size. Needs Pillow (Debian: python3-pil).
+a picture before each step (tools/help_shots_rooms.txt goes on with rooms 22 to 25 and
+tools/help_shots_rooms2.txt with rooms 26 to 28), then rings the spots below and writes
+content/help/1/<step>.png at half size. Needs Pillow (Debian: python3-pil).
 Run it again when a step's screen changes; the output is committed.
 """
 
@@ -55,10 +56,24 @@ SPOTS = {
     28: [(0, 0, 640, 140)],                         # the jars' labels
     29: [(-150, -20, 160, 80), (150, -20, 260, 80)],  # the hour and the year
     30: [(0, 0, 640, 140)],                         # the tins' labels
+    # tools/help_shots_rooms2.txt: rooms 26 to 28, each step's spot in the room and its clue
+    31: [(-450, -120, 240, 170), (-450, 170, 150, 150)],  # the block box, the picture above
+    32: [(-130, 40, 170, 200), (-130, 200, 150, 80)],  # the safe, the note above
+    33: [(100, -110, 200, 200), (100, 120, 150, 90)],  # the knob cabinet, the card above
+    34: [(330, 110, 140, 170), (330, 230, 130, 60)],  # the fuse box, the strip above
+    35: [(330, -170, 200, 150)],                    # the gauge machine
+    36: [(-250, -250, 160, 100)],                   # the shuffled block box
+    37: [(-470, 0, 200, 260), (-470, 200, 130, 100)],  # the lamp cabinet, the sketch above
+    38: [(-170, 120, 220, 160), (-170, -100, 150, 100)],  # the painting, the postcard
+    39: [(330, -190, 140, 150)],                    # the book on the lectern
+    40: [(-350, -80, 240, 220), (-350, 200, 150, 100)],  # the stove, the drawing above
+    41: [(100, -60, 260, 200), (360, 20, 160, 320)],  # the mixing desk, the garden door
+    42: [(130, -150, 240, 140), (130, 40, 150, 90)],  # the ball rings, the chart above
+    43: [(330, 100, 160, 180), (330, 235, 150, 70)],  # the wire box, the diagram above
 }
 STEPS = len(SPOTS)
 # Steps whose screen shows words get a picture per language group, from a run in that language.
-LOCALIZED = {8} | set(range(10, 31))  # the guest rooms show the selected item's name
+LOCALIZED = {8} | set(range(10, 44))  # the guest rooms show the selected item's name
 LANGUAGES = {"en": "en", "cn": "zh-CN", "jp": "ja"}
 
 

@@ -40,7 +40,10 @@ const char* toString(PointerKind kind) {
 namespace {
 
 bool insideRect(const Node& n, Vec2 p) {
-    Vec2 local = n.toLocalPoint(p);
+    // A node scaled to nothing (a button growing in from zero) covers nothing yet.
+    auto inverse = n.worldMatrix().inverse();
+    if (!inverse) return false;
+    Vec2 local = inverse->apply(p);
     Vec2 s = n.size();
     return std::fabs(local.x) <= s.x / 2 && std::fabs(local.y) <= s.y / 2;
 }

@@ -61,6 +61,15 @@ TEST_F(Pointer, HitsTheTopmostRaycastTargetAcrossCanvases) {
     EXPECT_EQ(events.hitTest({300, 0}), node("Canvas_scene/far"));
 }
 
+// A button that grows in from scale zero must not catch taps anywhere on screen meanwhile.
+TEST_F(Pointer, ANodeScaledToNothingCatchesNoTap) {
+    Node* cover = node("Canvas_ui/cover");
+    cover->setScale({0, 0, 1});
+    EXPECT_EQ(events.hitTest({300, 0}), node("Canvas_scene/far"));
+    cover->setScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(events.hitTest({300, 0}), cover);
+}
+
 TEST_F(Pointer, ClickIsAReleaseOnThePressedHandler) {
     int go = clicks("Canvas_ui/panel/btn");
     events.pointerDown({-300, 0});

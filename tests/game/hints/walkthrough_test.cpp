@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kUi = "Canvas_ui/Root/uiPanel/";
 constexpr const char* kHelp = "Canvas_ui/Root/PanelManager/root/";
 constexpr const char* kBought = "Canvas_ui/Root/uiPanel/PanelManager/root/";
-constexpr int kPages = 30;  // the case's walkthrough rows
+constexpr int kPages = 43;  // the case's walkthrough rows
 
 class Walkthrough : public hints_test::BundledGameTest {
   protected:
@@ -72,9 +72,9 @@ TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
         int tickets, gold;
     };
     const Step steps[] = {
-        {"", "1/30", 2, 20},         {"next_btn", "2/30", 1, 20}, {"next_btn", "3/30", 0, 20},
-        {"next_btn", "4/30", 0, 15}, {"lastBtn", "3/30", 0, 15},  {"next_btn", "4/30", 0, 15},
-        {"next_btn", "5/30", 0, 10},
+        {"", "1/43", 2, 20},         {"next_btn", "2/43", 1, 20}, {"next_btn", "3/43", 0, 20},
+        {"next_btn", "4/43", 0, 15}, {"lastBtn", "3/43", 0, 15},  {"next_btn", "4/43", 0, 15},
+        {"next_btn", "5/43", 0, 10},
     };
     for (const Step& s : steps) {
         if (*s.button) tap(kHelp + std::string(s.button));
@@ -99,7 +99,7 @@ TEST_F(Walkthrough, APageThatCannotBePaidForStaysClosed) {
         ASSERT_TRUE(open()) << "an opened page opens for nothing";
         tap(std::string(kHelp) + "next_btn");
         EXPECT_EQ(opened(2), c.nextOpens) << c.gold;
-        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/30" : "1/30");
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/43" : "1/43");
         EXPECT_EQ(gold(), c.nextOpens ? 0 : c.gold);
     }
 }
@@ -115,7 +115,7 @@ TEST_F(Walkthrough, WithoutTicketsOrGoldTheWalkthroughClosesAtOnce) {
 TEST_F(Walkthrough, ItOpensAtTheFirstStepNotDone) {
     enter(20, 3, 5);
     tap(std::string(kUi) + "Button_help");
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/30");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/43");
     EXPECT_TRUE(opened(6));
     EXPECT_FALSE(opened(1));
 }
@@ -124,7 +124,7 @@ TEST_F(Walkthrough, EveryStepDoneOpensOnAPageThatExistsNotOnPageZero) {
     enter(20, 3, kPages);
     tap(std::string(kUi) + "Button_help");
     ASSERT_TRUE(open());
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/30");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/43");
     EXPECT_EQ(tickets(), 2);
     EXPECT_EQ(game::gamePrefs(world()).getInt("Tips0_1", -1), -1) << "no charge for page 0";
 }

@@ -17,17 +17,17 @@
 namespace {
 
 // Every key a reset deletes, and the keys it must keep, as a player's store holds them. The
-// bundled case has 30 walkthrough pages: a done mark beyond them is not the reset's.
+// bundled case has 43 walkthrough pages: a done mark beyond them is not the reset's.
 const std::vector<std::string> kDeleted = {
     "deadTimer",     "s16Position",  "s5Position",    "s6Position",    "g1_showDJS",
     "IsPassOver",    "IsPassOver_7", "rundom_numb",   "rundom_numb_1", "curScene_1",
-    "curSceneTX_1",  "levelUnlock1", "PageOpOver1_1", "PageOpOver1_9", "PageOpOver1_30",
+    "curSceneTX_1",  "levelUnlock1", "PageOpOver1_1", "PageOpOver1_9", "PageOpOver1_43",
     "curLevel",      "curPassLevel", "g1_blq_1",      "g1_blq_7",      "g1_letterRead",
     "g1_doorOpened", "allEvent",
 };
 const std::vector<std::string> kKept = {
     "goldCount", "TipsCount", "GOLD_CurrentAddGold", "isPassLevel1",
-    "Tips3_1",   "Tips1_1",   "levelUnlock7",        "PageOpOver1_31",
+    "Tips3_1",   "Tips1_1",   "levelUnlock7",        "PageOpOver1_44",
 };
 
 class Reset : public ::testing::Test {
