@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/audio/clip_bytes.h"
+
 namespace engine {
 
 namespace {
 
+using clip_bytes::hasAt;
+using clip_bytes::littleEndian;
+
 constexpr std::size_t kHeadBytes = 64 * 1024;
-
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, int width) {
-    std::uint64_t v = 0;
-    for (int i = width - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
-    return v;
-}
-
-bool hasAt(std::string_view bytes, std::size_t at, std::string_view tag) {
-    return bytes.size() >= at + tag.size() && bytes.substr(at, tag.size()) == tag;
-}
 
 std::string mib(std::uintmax_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";

@@ -3,26 +3,20 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/audio/clip_bytes.h"
+
 namespace engine {
 
 namespace {
+
+using clip_bytes::hasAt;
+using clip_bytes::littleEndian;
 
 // A WAV's format and data chunk headers sit near its start; an Ogg page is at most 65307 bytes,
 // so the last one starts within the last 64 KiB.
 constexpr std::size_t kHeadBytes = 64 * 1024;
 constexpr std::size_t kTailBytes = 64 * 1024;
 constexpr std::size_t kOggPageHeader = 27;
-
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, int width) {
-    std::uint64_t v = 0;
-    for (int i = width - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
-    return v;
-}
-
-bool hasAt(std::string_view bytes, std::size_t at, std::string_view tag) {
-    return bytes.size() >= at + tag.size() && bytes.substr(at, tag.size()) == tag;
-}
 
 std::size_t oggPageLength(std::string_view bytes, std::size_t at) {
     if (bytes.size() < at + kOggPageHeader) return 0;

@@ -136,4 +136,9 @@ T* Node::getInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+// Shows or hides a node through a handle that may be empty (then nothing happens).
+inline void showNode(const NodeRef& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
 }  // namespace engine

@@ -17,9 +17,7 @@ namespace game {
 namespace {
 constexpr int kPageGold = 5;
 
-void setShown(const engine::NodeRef& n, bool shown) {
-    if (n) n->setActive(shown);
-}
+using engine::showNode;
 void setNumber(const engine::NodeRef& n, int value) {
     if (auto* text = n ? n->get<engine::Text>() : nullptr) text->setText(std::to_string(value));
 }
@@ -118,11 +116,11 @@ void helpPanel::onDestroy() {
 void helpPanel::showNavigation() {
     const auto& s = helpPanelStatics(world());
     if (s.cur_page <= 1) {
-        setShown(lastBtn, false);
-        setShown(next_btn, s.maxPag > 1);
+        showNode(lastBtn, false);
+        showNode(next_btn, s.maxPag > 1);
     } else {
-        setShown(lastBtn, true);
-        setShown(next_btn, s.cur_page < s.maxPag);
+        showNode(lastBtn, true);
+        showNode(next_btn, s.cur_page < s.maxPag);
     }
 }
 
@@ -170,20 +168,20 @@ void helpPanel::Click(engine::Node* go) {
     } else if (b == lastBtn) {
         if (showPage(s.cur_page - 1)) {
             --s.cur_page;
-            setShown(next_btn, true);
+            showNode(next_btn, true);
         }
         if (s.cur_page <= 1) {
             s.cur_page = 1;
-            setShown(lastBtn, false);
+            showNode(lastBtn, false);
         }
     } else if (b == next_btn) {
         if (showPage(s.cur_page + 1)) {
             ++s.cur_page;
-            setShown(lastBtn, true);
+            showNode(lastBtn, true);
         }
         if (s.cur_page >= s.maxPag) {
             s.cur_page = s.maxPag;
-            setShown(next_btn, false);
+            showNode(next_btn, false);
         }
     }
 }

@@ -13,11 +13,7 @@
 
 namespace game {
 
-namespace {
-void setShown(const engine::NodeRef& n, bool shown) {
-    if (n) n->setActive(shown);
-}
-}  // namespace
+using engine::showNode;
 
 HelpPanelBuyStatics& helpPanelBuyStatics(engine::World& world) {
     return world.classState<HelpPanelBuyStatics>();
@@ -81,14 +77,14 @@ void helpPanel_buy::initPage(int level, int position) {
 void helpPanel_buy::showNavigation() {
     const auto& s = helpPanelBuyStatics(world());
     if (s.maxPag <= 1) {
-        setShown(lastBtn, false);
-        setShown(next_btn, false);
+        showNode(lastBtn, false);
+        showNode(next_btn, false);
     } else if (s.cur_page > 1) {
-        setShown(lastBtn, true);
-        setShown(next_btn, s.cur_page < s.maxPag);
+        showNode(lastBtn, true);
+        showNode(next_btn, s.cur_page < s.maxPag);
     } else {
-        setShown(lastBtn, false);
-        setShown(next_btn, true);
+        showNode(lastBtn, false);
+        showNode(next_btn, true);
     }
 }
 

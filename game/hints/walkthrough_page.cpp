@@ -26,8 +26,7 @@ std::string WalkthroughPageView::picturePath(int level, int page) {
 std::string WalkthroughPageView::pictureFor(engine::World& world, int level, int page) {
     // A page whose picture shows words has a variant per language group ("_cn", "_jp", "_en").
     const std::string plain = picturePath(level, page);
-    const std::string variant =
-        plain + "_" + std::string(uiVariantName(currentLanguage(world)));
+    const std::string variant = plain + "_" + std::string(uiVariantName(currentLanguage(world)));
     if (world.resources().picture(variant)) return variant;
     return world.resources().picture(plain) ? plain : std::string();
 }

@@ -28,9 +28,7 @@ constexpr int kVideoReward = 3;
 constexpr int kCountdownDefault = 300;
 constexpr const char* kHelpClicks = "NUM_HELP_CLICK";
 
-void setShown(const engine::NodeRef& n, bool shown) {
-    if (n) n->setActive(shown);
-}
+using engine::showNode;
 
 void setLabel(engine::Node* n, const std::string& value) {
     if (auto* text = n ? n->get<engine::Text>() : nullptr) text->setText(value);
@@ -77,7 +75,7 @@ void uiManager::awake() {
     int level = GameManager::statics(world()).cur_level;
     if (level == 0) {
         for (auto* n : {&setting_btn, &root, &root2, &btn_help, &vedio_btn})
-            setShown(*n, false);
+            showNode(*n, false);
     }
     if (level == 1 &&
         gamePrefs(world()).getInt("g1_showDJS", kCountdownDefault) != kCountdownDefault)
@@ -143,9 +141,9 @@ void uiManager::subscribeToCounters() {
 void uiManager::start() {
     getGoldPanel =
         PanelManager::GetInstance(world()).LoadOther("Prefabs/public/GetGoldPanel", &node());
-    setShown(getGoldPanel, false);
-    setShown(vedio_btn, false);
-    setShown(btn_tip_tip, false);
+    showNode(getGoldPanel, false);
+    showNode(vedio_btn, false);
+    showNode(btn_tip_tip, false);
     startVideoCountUp();
 }
 
@@ -172,7 +170,7 @@ void uiManager::foldMenus() {
     if (root) {
         engine::NodeRef settings = setting_btn;
         tweens.moveX(root.get(), kFoldedMenuX, kMenuFoldTime).onComplete([settings] {
-            setShown(settings, true);
+            showNode(settings, true);
         });
     }
     if (root2) tweens.moveY(root2.get(), kFoldedMenu2Y, kMenuFoldTime);
@@ -183,14 +181,14 @@ void uiManager::stepHelpReminder(float dt) {
     auto& s = statics(world());
     s.showTime_tip_tip += dt;
     if (!s.isShowTipTip || s.showTime_tip_tip < kReminderAfter) return;
-    setShown(btn_tip_tip, true);
+    showNode(btn_tip_tip, true);
     s.isShowTipTip = false;
     invoke(kReminderShownFor, [this] { hideTipTip(); });
     log().info("help reminder shown");
 }
 
 void uiManager::hideTipTip() {
-    setShown(btn_tip_tip, false);
+    showNode(btn_tip_tip, false);
 }
 
 void uiManager::loadIntoUi(const char* path) {
@@ -257,17 +255,17 @@ void uiManager::showInventory() {
     constexpr float kSlide = 0.5f, kOpenX = 524, kFoldedX = 655;
     engine::NodeRef bar = itemRootShow, bag = beibao, openBag = openBeibao, fold = huiquBtn;
     if (itemRootShow->activeSelf()) {
-        setShown(huiquBtn, false);
+        showNode(huiquBtn, false);
         tweens.moveX(bar.get(), kFoldedX, kSlide).onComplete([bar, bag, openBag] {
-            setShown(bar, false);
-            setShown(bag, true);
-            setShown(openBag, false);
+            showNode(bar, false);
+            showNode(bag, true);
+            showNode(openBag, false);
         });
     } else {
-        setShown(bar, true);
-        setShown(bag, false);
-        setShown(openBag, true);
-        tweens.moveX(bar.get(), kOpenX, kSlide).onComplete([fold] { setShown(fold, true); });
+        showNode(bar, true);
+        showNode(bag, false);
+        showNode(openBag, true);
+        tweens.moveX(bar.get(), kOpenX, kSlide).onComplete([fold] { showNode(fold, true); });
     }
 }
 

@@ -5,27 +5,15 @@
 #include <string>
 
 #include "engine/resources/resources.h"
+#include "support/run_app.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Run {
-    int status;
-    std::string output;
-};
+using Run = test_support::AppRun;
 
-// Runs the sleuth executable with arguments, capturing stdout and stderr.
 Run sleuth(const std::string& args) {
-    std::string cmd = std::string(SLEUTH_APP_PATH) + " " + args + " 2>&1";
-    Run r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, p))
-        r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return test_support::runApp(args);
 }
 
 class App : public ::testing::Test {

@@ -22,6 +22,7 @@
 #include "game/data/world_tables.h"
 #include "game/register_components.h"
 #include "support/local_http_server.h"
+#include "support/run_app.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -253,22 +254,10 @@ bool livesInDataFolder(Input i) {
     return i == Input::PrefsFile || i == Input::ProgressDatabase || i == Input::MyData;
 }
 
-struct Played {
-    int status = -1;  // -1: killed by a signal
-    std::string output;
-};
+using Played = test_support::AppRun;
 
 Played sleuth(const std::string& args) {
-    std::string cmd = std::string(SLEUTH_APP_PATH) + " " + args + " 2>&1";
-    Played r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, p))
-        r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return test_support::runApp(args);
 }
 
 // The bundled case, with a text on the home screen drawn in a bitmap font, so that one play reads
