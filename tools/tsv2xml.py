@@ -81,6 +81,23 @@ def read_tsv(path):
     return rows
 
 
+# How many leading columns name a row: a second row with the same names would be read in place of
+# the first, or not at all. Edited rows can come back twice from a merge of two branches.
+KEY_COLUMNS = {"config": 3, "itemPro": 1}
+
+
+def check_unique(name, rows):
+    width = KEY_COLUMNS.get(name, 2)
+    seen = {}
+    for number, row in enumerate(rows[1:], start=2):
+        if row == rows[0]:
+            raise TableError(f"{name}.tsv: row {number} repeats the header")
+        key = tuple(row[:width])
+        if key in seen:
+            raise TableError(f"{name}.tsv: rows {seen[key]} and {number} both name {' / '.join(key)}")
+        seen[key] = number
+
+
 def cell_xml(text):
     if text == "":
         return "<Cell/>"
@@ -117,7 +134,9 @@ def main(argv):
     stale = []
     for name in names:
         try:
-            xml = to_xml(name, read_tsv(args.src / f"{name}.tsv"))
+            rows = read_tsv(args.src / f"{name}.tsv")
+            check_unique(name, rows)
+            xml = to_xml(name, rows)
         except (OSError, UnicodeDecodeError, TableError) as e:
             print(f"tsv2xml: {e}", file=sys.stderr)
             return 1
