@@ -42,7 +42,7 @@ def home_background():
         t = i / 14
         col = tuple(int(NIGHT[k] + (NIGHT_LOW[k] - NIGHT[k]) * t) for k in range(3)) + (255,)
         c.rounded(0, y, 1334, y + 52, 0, col)
-    c.ellipse(1040, 70, 1160, 190, fill=MOON)
+    c.ellipse(1090, 200, 1190, 300, fill=MOON)  # clear of the title and the top buttons
     c.rounded(0, 560, 1334, 750, 0, SEA)
     c.polygon([(0, 600), (380, 470), (820, 500), (1334, 640), (1334, 750), (0, 750)], (40, 40, 44, 255))
     c.rounded(140, 330, 560, 560, 6, WALL)
