@@ -4,7 +4,8 @@
     /usr/bin/python3 tools/gen_case1_art.py [content-dir]
 
 Needs Pillow (Debian: python3-pil) and the WenQuanYi Micro Hei font (fonts-wqy-microhei) for the
-short labels. Pictures are drawn in scene coordinates: origin at the centre, y up, as the templates
+room numbers. Words on signs are not drawn here: the panels put them over the boards as texts from
+the tables, so each language reads its own. Pictures are drawn in scene coordinates: origin at the centre, y up, as the templates
 under content/game1/scene/ place their nodes; the rects noted below are the ones those templates use.
 The output is committed; run again only to change the pictures.
 """
@@ -105,7 +106,6 @@ def guest_book(c, cx, cy, w, h):
     c.rect(cx, cy, w, h, BOOK, (70, 18, 22), 3, radius=4)
     c.rect(cx - w / 2 + 8, cy, 6, h - 10, (92, 24, 28))
     c.rect(cx + 6, cy + h * 0.12, w * 0.5, h * 0.22, PAPER)
-    c.label(cx + 6, cy + h * 0.12, "GUESTS", max(8, round(h * 0.13)), INK)
 
 
 def hint_bubble(draw_inside):
@@ -141,10 +141,8 @@ def lobby():
         c.ellipse(x, 140, 10, 10, BRASS)
         if i != 1:
             key_shape(c, x + 2, 100, 0.5, WOOD_DARK)
-    c.label(-230, 182, "KEYS", 20, INK)
     # Reception sign and desk: desk rect (-20, -80, 500, 240).
     c.rect(-20, 250, 420, 64, PAPER, WOOD_DARK, 4, radius=10)
-    c.label(-20, 250, "RECEPTION", 34, INK)
     c.rect(-20, 16, 480, 26, WOOD_DARK)
     c.rect(-20, -90, 460, 200, WOOD, WOOD_DARK, 4)
     for x in (-165, -20, 125):
@@ -159,7 +157,6 @@ def lobby():
         storm_glass(c, 345 + dx, 70, 70, 170)
     c.rect(345, -40, 150, 26, (70, 70, 76), (40, 40, 44), 3)  # the bolt
     c.rect(345, 215, 140, 44, (40, 110, 60), (20, 60, 30), 3, radius=6)
-    c.label(345, 215, "EXIT", 26, (236, 244, 236))
     return c
 
 
@@ -189,7 +186,6 @@ def room12():
     c.rect(0, -278, 1334, 194, (112, 90, 74))
     c.rect(0, -186, 1334, 14, SKIRT)
     c.rect(-60, 300, 220, 56, PAPER, WOOD_DARK, 4, radius=10)
-    c.label(-60, 300, "ROOM 12", 30, INK)
     # Window on the storm.
     c.rect(-300, 120, 280, 220, WOOD_DARK)
     storm_glass(c, -300, 120, 250, 190)
@@ -241,7 +237,6 @@ def desk_closeup():
     c.rect(0, -120, 360, 120, WOOD_LIGHT, WOOD_DARK, 5)     # the drawer front
     c.rect(0, -120, 90, 22, BRASS, BRASS_DARK, 3, radius=8)
     c.rect(0, 20, 300, 56, PAPER, WOOD_DARK, 4, radius=8)
-    c.label(0, 20, "RECEPTION", 30, INK)
     # The brass bell.
     c.rect(250, 100, 130, 16, BRASS_DARK, radius=6)
     c.draw.pieslice(c.box(250, 104, 110, 110), 180, 360, fill=BRASS, outline=BRASS_DARK, width=4)
@@ -305,7 +300,6 @@ def frontdoor_closeup():
     c.rect(0, -20, 300, 44, (80, 80, 86), (40, 40, 44), 4, radius=6)  # the bolt
     c.rect(60, -20, 26, 80, (80, 80, 86), (40, 40, 44), 4, radius=6)
     c.rect(0, 330, 170, 50, (40, 110, 60), (20, 60, 30), 3, radius=6)
-    c.label(0, 330, "EXIT", 30, (236, 244, 236))
     closeup_frame(c)
     return c
 

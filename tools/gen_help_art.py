@@ -72,8 +72,9 @@ SPOTS = {
     43: [(330, 100, 160, 180), (330, 235, 150, 70)],  # the wire box, the diagram above
 }
 STEPS = len(SPOTS)
-# Steps whose screen shows words get a picture per language group, from a run in that language.
-LOCALIZED = {8} | set(range(10, 44))  # the guest rooms show the selected item's name
+# Every step's screen shows words in the player's language (signs, the selected item, in-game
+# labels), so each gets a picture per language group, from a run in that language.
+LOCALIZED = set(range(1, 44))
 LANGUAGES = {"en": "en", "cn": "zh-CN", "jp": "ja"}
 
 
