@@ -49,6 +49,15 @@ void addAuthorSteps(engine::ScriptRunner& runner, engine::Runtime& runtime) {
         game::giveItems(*world, list, error);
         return error;
     });
+    runner.addCommand("event", [world](const std::string& name) {
+        std::string error;
+        game::recordEvent(*world, name, error);
+        return error;
+    });
+    runner.addCommand("expect-event", [world](const std::string& name) {
+        return game::eventRecorded(*world, name) ? std::string()
+                                                 : "the event '" + name + "' is not recorded";
+    });
 }
 
 }  // namespace app

@@ -49,9 +49,10 @@ bool twoNumbers(const std::string& arg, Vec2& out) {
 }
 
 const char* const kVerbs[] = {
-    "wait",          "tap",         "tap-if-shown", "drag",  "screenshot", "expect-visible",
-    "expect-hidden", "expect-text", "type",         "print", "pace",       "quit",
-    "include",       "ads",         "back",         "warp",  "give"};
+    "wait",           "tap",           "tap-if-shown", "drag",        "screenshot",
+    "expect-visible", "expect-hidden", "expect-text",  "type",        "print",
+    "pace",           "quit",          "include",      "ads",         "back",
+    "warp",           "give",          "event",        "expect-event"};
 
 constexpr int kDragMoves = 8;
 
@@ -295,7 +296,8 @@ ScriptResult ScriptRunner::runStep(const ScriptStep& s) {
         std::string error = "no simulated advert network";
         SimAdNetwork* sim = runtime_.adSim();
         if (!sim || !sim->command(s.arg, error)) return fail(error);
-    } else if (s.verb == "warp" || s.verb == "give") {
+    } else if (s.verb == "warp" || s.verb == "give" || s.verb == "event" ||
+               s.verb == "expect-event") {
         auto command = commands_.find(s.verb);
         if (command == commands_.end()) return fail(s.verb + " needs the game's commands");
         if (std::string error = command->second(s.arg); !error.empty())

@@ -16,7 +16,8 @@ class Runtime;
 //   wait SECONDS | tap NODE_PATH | tap X Y | tap-if-shown NODE_PATH | drag NODE_PATH DX DY |
 //   screenshot FILE | expect-visible NODE_PATH | expect-hidden NODE_PATH |
 //   expect-text NODE_PATH TEXT | type NODE_PATH TEXT | print TEXT | pace FACTOR | quit |
-//   include FILE | ads COMMAND | back | warp PANEL | give ITEM[,ITEM]
+//   include FILE | ads COMMAND | back | warp PANEL | give ITEM[,ITEM] | event NAME |
+//   expect-event NAME
 // tap-if-shown taps the node when a tap could reach it and goes on otherwise; drag presses the
 // node's centre, moves by DX DY canvas units (y up) and releases; `type` taps a text
 // field, clears it, types TEXT and presses Enter, which ends the edit; print writes TEXT and a
@@ -24,8 +25,9 @@ class Runtime;
 // the frame time of wall-clock time (0, the default, runs frames as fast as they go), so that a
 // program watching the run can act at a chosen moment of game time. `ads` tells the simulated
 // advert network what to do next; see SimAdNetwork::command. `back` presses the back button once.
-// `warp` and `give` are the game's: they run the commands added with addCommand, and fail when
-// none was added.
+// `warp`, `give`, `event` (records a story event, standing in for the room that records it) and
+// `expect-event` (fails unless the event is recorded) are the game's: they run the commands added
+// with addCommand, and fail when none was added.
 // Blank lines and lines starting with '#' are skipped. `include` (only through loadScript) plays
 // another script in place, its path relative to the including file.
 struct ScriptStep {

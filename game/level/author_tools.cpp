@@ -181,4 +181,18 @@ bool giveItems(engine::World& world, const std::string& list, std::string& error
     return true;
 }
 
+bool recordEvent(engine::World& world, const std::string& name, std::string& error) {
+    std::string event = trim(name);
+    if (event.empty() || event.find_first_of(" \t,") != std::string::npos) {
+        error = "an event is one name without spaces or commas";
+        return false;
+    }
+    if (!eventRecorded(world, event)) GameManager::GetInstance(world).setEventIsOk(event);
+    return true;
+}
+
+bool eventRecorded(engine::World& world, const std::string& name) {
+    return GameManager::GetInstance(world).GetEventIsOk(trim(name));
+}
+
 }  // namespace game

@@ -26,6 +26,11 @@ bool warpTo(engine::World& world, const std::string& panel, const std::string& i
 // giving nothing), or when no case is being played.
 bool giveItems(engine::World& world, const std::string& list, std::string& error);
 
+// Records the story event `name` as the room that finds it would; whether one is recorded.
+// False, with the reason, for an empty name.
+bool recordEvent(engine::World& world, const std::string& name, std::string& error);
+bool eventRecorded(engine::World& world, const std::string& name);
+
 // The content changed on disk: every file is read afresh (templates, tables, pictures) and, in a
 // case, the game scene is built again at the panel on top from the saved state, as on a resume.
 bool reloadContent(engine::World& world, std::string& error);
