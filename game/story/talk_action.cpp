@@ -27,7 +27,12 @@ void talkAction::onEnable() {
             clickBtn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
     else if (!startTalk)
         log().warn("talkAction ", node().path(), " has no click");
-    if (startTalk) play();
+    // Started once this frame's panel changes are done: a close-up is enabled again as the panel
+    // loader places it, and a second start would close the first conversation and so complete
+    // this object before a word was read.
+    if (!startTalk) return;
+    cancelInvoke(pendingStart_);
+    pendingStart_ = invoke(0, [this] { play(); });
 }
 
 void talkAction::Click(engine::Node* tr) {
