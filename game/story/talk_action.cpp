@@ -27,12 +27,7 @@ void talkAction::onEnable() {
             clickBtn.get(), [this](engine::Node* go) { Click(go); }, "onClick");
     else if (!startTalk)
         log().warn("talkAction ", node().path(), " has no click");
-    // Started once this frame's panel changes are done: a close-up is enabled again as the panel
-    // loader places it, and a second start would close the first conversation and so complete
-    // this object before a word was read.
-    if (!startTalk) return;
-    cancelInvoke(pendingStart_);
-    pendingStart_ = invoke(0, [this] { play(); });
+    if (startTalk) play();
 }
 
 void talkAction::Click(engine::Node* tr) {

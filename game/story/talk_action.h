@@ -25,7 +25,6 @@ class talkAction : public baseGuizi {
 
   private:
     void play();
-    int pendingStart_ = 0;
 };
 
 // Shows the button back to the conversation in scene 7 each time its object is disabled.

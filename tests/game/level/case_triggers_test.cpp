@@ -160,7 +160,8 @@ TEST_F(CaseTriggers, TheRadiosPieceReachesTheBarOnce) {
         auto entered = test_support::unlockGuestRoom(*game, 22);
         ASSERT_TRUE(entered.ok) << entered.message;
         // The keypad waits for the channel Miss Lark names (her second answer).
-        tap(std::string(kPage) + "scene31/btn_5", 0.6f);
+        tap(std::string(kPage) + "scene31/btn_5", 0.5f);
+        tap(std::string(kPage) + "s31_guizi5/intro/click", 0.6f);
         tap(std::string(kTalk) + "pass", 0.6f);
         tap(std::string(kTalk) + "info/2", 0.6f);
         tap(std::string(kTalk) + "pass", 0.5f);

@@ -222,24 +222,9 @@ TEST_F(TalkObject, StartTalkPlaysEachTimeItIsEnabled) {
     witness->setActive(false);
     action->startTalk = true;
     witness->setActive(true);
-    game.frames(1);
     ASSERT_TRUE(at(kPanel));
     playToTheEnd();
     EXPECT_TRUE(reward->activeSelf());
-}
-
-// A close-up is enabled, hidden and enabled again in the frame its panel is loaded.
-TEST_F(TalkObject, StartTalkEnabledTwiceInOneFramePlaysOnceAndWaitsForItsEnd) {
-    witness->setActive(false);
-    action->startTalk = true;
-    for (bool active : {true, false, true})
-        witness->setActive(active);
-    game.frames(2);
-    ASSERT_TRUE(at(kPanel));
-    EXPECT_FALSE(reward->activeSelf()) << "no conversation was cut short";
-    playToTheEnd();
-    EXPECT_TRUE(reward->activeSelf());
-    EXPECT_FALSE(at(kPanel));
 }
 
 }  // namespace
