@@ -132,7 +132,7 @@ def room25():
     c.rect(-200, -200, 200, 90, BOOK_RED, INK, 4)
     c.ellipse(380, 170, 120, 120, PAPER, INK, 6)  # the wall of stopped clocks
     clock_hands(c, 380, 170, STOPPED[0], 50, STOPPED[1])
-    for x, y, r in ((300, 230, 34), (462, 226, 30), (470, 120, 26)):
+    for x, y, r in ((300, 238, 28), (262, 168, 24), (446, 246, 20)):
         c.ellipse(x, y, 2 * r, 2 * r, PAPER, INK, 4)
         clock_hands(c, x, y, STOPPED[0], r, STOPPED[1])
     c.rect(380, 60, 120, 40, BRASS, BRASS_DARK, 3)  # the plaque under it
