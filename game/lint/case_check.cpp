@@ -23,14 +23,15 @@ bool hasPanel(engine::World& world, int level, const std::string& panel) {
 Findings checkCase(engine::World& world, int level) {
     CaseModel model = buildCaseModel(world, level);
     Findings out;
+    const bool wholeCase = hasPanel(world, level, model.startPanel);
     // A content folder holding a few rooms (a worked example, a room being written) has no start
     // panel: its steps are linted, but whether a whole case can be finished is not its question.
-    if (hasPanel(world, level, model.startPanel))
+    if (wholeCase)
         out = checkSolvability(model);
     else
         out.push_back({Finding::Level::Note, "no start panel " + model.startPanel +
                                                  ": rooms on their own, solvability not checked"});
-    Findings pages = checkWalkthroughPages(world, model, level);
+    Findings pages = checkWalkthroughPages(world, model, level, wholeCase);
     out.insert(out.end(), pages.begin(), pages.end());
     Findings texts = checkTextIds(world, model);
     out.insert(out.end(), texts.begin(), texts.end());

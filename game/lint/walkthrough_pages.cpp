@@ -28,12 +28,21 @@ std::map<int, std::set<std::string>> pageRows(engine::World& world, int level) {
 
 }  // namespace
 
-Findings checkWalkthroughPages(engine::World& world, const CaseModel& model, int level) {
+Findings checkWalkthroughPages(engine::World& world, const CaseModel& model, int level,
+                               bool wholeCase) {
     Findings out;
     std::map<int, std::string> pages;  // page -> the first step that marks it
     for (const auto& s : model.steps)
         if (s.helpPage != 0 && !pages.count(s.helpPage)) pages[s.helpPage] = s.file + ": " + s.id;
     const auto rows = pageRows(world, level);
+    // The walkthrough opens at the first page no step has finished, and it has as many pages as
+    // its highest row: a page nothing finishes holds it there for the rest of the case.
+    if (wholeCase && !rows.empty())
+        for (int page = 1; page <= rows.rbegin()->first; ++page)
+            if (!pages.count(page))
+                out.push_back({Finding::Level::Problem,
+                               "Data/config: walkthrough page " + std::to_string(page) +
+                                   " is finished by no step (no container's OverChangeHelpPage)"});
     auto& res = world.resources();
     for (const auto& [page, where] : pages) {
         const std::string p = std::to_string(page);

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
 #include "support/temp_dir.h"
+#include "support/walkthrough_rows.h"
 
 namespace {
 
@@ -191,18 +192,20 @@ TEST_F(GameCore, SceneKeysFollowTheSavedCaseNotTheCurrentOne) {
     EXPECT_EQ(prefs().getInt("curScene_1"), 27);  // from entering the game scene, not from above
 }
 
-// A case has as many walkthrough pages as its rows in the walkthrough table: the bundled case 43.
+// A case has as many walkthrough pages as its highest row in the walkthrough table.
 TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
+    const int pages = test_support::bundledWalkthroughPages();
+    ASSERT_GT(pages, 9);
     prefs().setInt("Tips9_1", 1);
     prefs().setInt("Tips3_1", 1);
-    prefs().setInt("Tips44_1", 1);  // beyond the last page
-    prefs().setInt("Tips4_2", 1);   // another case
+    prefs().setInt("Tips" + std::to_string(pages + 1) + "_1", 1);  // beyond the last page
+    prefs().setInt("Tips4_2", 1);                                  // another case
     prefs().setInt("PageOpOver1_5", 1);
     int told = 0;
     gm().AddEvent_buyPage([&] { ++told; });
 
     gm().SetbuyPageCount();
-    EXPECT_EQ(gm().HelpMaxPage, 43);
+    EXPECT_EQ(gm().HelpMaxPage, pages);
     EXPECT_EQ(gm().buyPageCount, (std::vector<int>{3, 9}));
     EXPECT_EQ(told, 1);
     // The count is a developer's line: below what a player's console shows.
@@ -216,7 +219,7 @@ TEST_F(GameCore, WalkthroughBookkeepingReadsThePagesOfTheCurrentCase) {
     gm().setHelpMaxPage(1);
 
     gm().setHaveOverPage();
-    ASSERT_EQ(gm().hasOverPage.size(), 43u);
+    ASSERT_EQ(gm().hasOverPage.size(), std::size_t(pages));
     EXPECT_TRUE(gm().hasOverPage[4]);
     EXPECT_FALSE(gm().hasOverPage[0]);
     EXPECT_TRUE(gm().GetLevelTips(2, 4));

@@ -9,7 +9,6 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +21,19 @@
 #include "game/core/walkthrough_keys.h"
 #include "game/hints/help_panel.h"
 #include "game/hints/hints_test_support.h"
+#include "support/walkthrough_rows.h"
 
 namespace {
 
 constexpr const char* kUi = "Canvas_ui/Root/uiPanel/";
 constexpr const char* kHelp = "Canvas_ui/Root/PanelManager/root/";
 constexpr const char* kBought = "Canvas_ui/Root/uiPanel/PanelManager/root/";
-constexpr int kPages = 43;  // the case's walkthrough rows
+const int kPages = test_support::bundledWalkthroughPages();
+
+// The walkthrough's counter on page `page`.
+std::string counter(int page) {
+    return std::to_string(page) + "/" + std::to_string(kPages);
+}
 
 class Walkthrough : public hints_test::BundledGameTest {
   protected:
@@ -68,19 +73,19 @@ TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
     ASSERT_TRUE(open());
     struct Step {
         const char* button;  // "" : the state right after opening
-        const char* counter;
+        int page;
         int tickets, gold;
     };
     const Step steps[] = {
-        {"", "1/43", 2, 20},         {"next_btn", "2/43", 1, 20}, {"next_btn", "3/43", 0, 20},
-        {"next_btn", "4/43", 0, 15}, {"lastBtn", "3/43", 0, 15},  {"next_btn", "4/43", 0, 15},
-        {"next_btn", "5/43", 0, 10},
+        {"", 1, 2, 20},         {"next_btn", 2, 1, 20}, {"next_btn", 3, 0, 20},
+        {"next_btn", 4, 0, 15}, {"lastBtn", 3, 0, 15},  {"next_btn", 4, 0, 15},
+        {"next_btn", 5, 0, 10},
     };
     for (const Step& s : steps) {
         if (*s.button) tap(kHelp + std::string(s.button));
-        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), s.counter) << s.button;
-        EXPECT_EQ(tickets(), s.tickets) << s.counter;
-        EXPECT_EQ(gold(), s.gold) << s.counter;
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), counter(s.page)) << s.button;
+        EXPECT_EQ(tickets(), s.tickets) << s.page;
+        EXPECT_EQ(gold(), s.gold) << s.page;
         EXPECT_EQ(text(std::string(kHelp) + "myTip/Text"), std::to_string(s.tickets));
         EXPECT_EQ(text(std::string(kHelp) + "myGold/Text"), std::to_string(s.gold));
     }
@@ -99,7 +104,7 @@ TEST_F(Walkthrough, APageThatCannotBePaidForStaysClosed) {
         ASSERT_TRUE(open()) << "an opened page opens for nothing";
         tap(std::string(kHelp) + "next_btn");
         EXPECT_EQ(opened(2), c.nextOpens) << c.gold;
-        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), c.nextOpens ? "2/43" : "1/43");
+        EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), counter(c.nextOpens ? 2 : 1));
         EXPECT_EQ(gold(), c.nextOpens ? 0 : c.gold);
     }
 }
@@ -115,7 +120,7 @@ TEST_F(Walkthrough, WithoutTicketsOrGoldTheWalkthroughClosesAtOnce) {
 TEST_F(Walkthrough, ItOpensAtTheFirstStepNotDone) {
     enter(20, 3, 5);
     tap(std::string(kUi) + "Button_help");
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "6/43");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), counter(6));
     EXPECT_TRUE(opened(6));
     EXPECT_FALSE(opened(1));
 }
@@ -124,7 +129,7 @@ TEST_F(Walkthrough, EveryStepDoneOpensOnAPageThatExistsNotOnPageZero) {
     enter(20, 3, kPages);
     tap(std::string(kUi) + "Button_help");
     ASSERT_TRUE(open());
-    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), "1/43");
+    EXPECT_EQ(text(std::string(kHelp) + "jdRoot/Text"), counter(1));
     EXPECT_EQ(tickets(), 2);
     EXPECT_EQ(game::gamePrefs(world()).getInt("Tips0_1", -1), -1) << "no charge for page 0";
 }
@@ -165,7 +170,7 @@ TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
          {{scene + "scene31/btn_2", 0.5f},
           {scene + "s31_guizi2/knob/click", 0.8f},
           {scene + "s31_guizi2/drawer/mask/item", 1.5f}},
-         10},
+         13},
         {"room 24's cabinet",
          24,
          {{scene + "scene33/btn_6", 0.5f},
@@ -173,7 +178,7 @@ TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
           {scene + "s33_guizi6/cabinet/keys/5", 0.1f},
           {scene + "s33_guizi6/cabinet/keys/1", 0.1f},
           {scene + "s33_guizi6/cabinet/keys/9", 0.5f}},
-         21},
+         22},
     };
     for (const Step& s : steps) {
         game.reset();  // each step on a new player's data: a resumed case opens where it was left
@@ -199,19 +204,8 @@ TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
 TEST(WalkthroughContent, EveryPageHasItsTextsItsPictureAndOneStepThatFinishesIt) {
     namespace fs = std::filesystem;
     const fs::path content = SLEUTH_CONTENT_DIR;
-    std::map<int, std::set<std::string>> countries;
-    std::ifstream rows(content / "Data/src/config.tsv");
-    ASSERT_TRUE(rows) << "the walkthrough table";
-    std::string line;
-    std::getline(rows, line);  // the heading
-    while (std::getline(rows, line)) {
-        std::vector<std::string> cells;
-        std::stringstream in(line);
-        for (std::string cell; std::getline(in, cell, '\t');)
-            cells.push_back(cell);
-        if (cells.size() == 4 && cells[1] == "1" && !cells[3].empty())
-            countries[std::stoi(cells[2])].insert(cells[0]);
-    }
+    auto countries = test_support::bundledWalkthroughRows();
+    ASSERT_GT(kPages, 0) << "the walkthrough table";
     std::map<int, int> finishers;
     const std::regex field(R"re("OverChangeHelpPage"\s*:\s*(\d+))re");
     for (const auto& entry : fs::recursive_directory_iterator(content)) {

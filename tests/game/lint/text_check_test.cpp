@@ -19,8 +19,9 @@ struct Expected {
     bool reported;
 };
 
-// A case whose label lacks its English text, whose item lacks its English name, and whose second
-// walkthrough page lacks its English row and two of its language pictures; the rest is complete.
+// A case whose label lacks its English text, whose item lacks its English name, whose second
+// walkthrough page lacks its English row and two of its language pictures, and whose table has a
+// fourth page (and so a third) that no step finishes; the rest is complete.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
     {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
@@ -32,6 +33,9 @@ const Expected kTexts[] = {
     {Finding::Level::Problem, "walkthrough page 2 has no picture help/1/2_cn", false},
     {Finding::Level::Problem, "walkthrough page 2 has no Data/config row for 中国", false},
     {Finding::Level::Problem, "walkthrough page 1", false},
+    {Finding::Level::Problem, "walkthrough page 3 is finished by no step", true},
+    {Finding::Level::Problem, "walkthrough page 4 is finished by no step", true},
+    {Finding::Level::Problem, "walkthrough page 2 is finished by no step", false},
 };
 
 TEST(TextCheck, ReportsTextsAndWalkthroughPagesALanguageLacks) {

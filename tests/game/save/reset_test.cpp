@@ -13,21 +13,25 @@
 #include "game/save/sqlite_tt.h"
 #include "game/save/wr_text.h"
 #include "support/test_game.h"
+#include "support/walkthrough_rows.h"
 
 namespace {
 
-// Every key a reset deletes, and the keys it must keep, as a player's store holds them. The
-// bundled case has 43 walkthrough pages: a done mark beyond them is not the reset's.
+// Every key a reset deletes, and the keys it must keep, as a player's store holds them. A done
+// mark beyond the bundled case's last walkthrough page is not the reset's.
+const std::string kLastPageDone =
+    "PageOpOver1_" + std::to_string(test_support::bundledWalkthroughPages());
+const std::string kBeyondLastPage =
+    "PageOpOver1_" + std::to_string(test_support::bundledWalkthroughPages() + 1);
 const std::vector<std::string> kDeleted = {
-    "deadTimer",     "s16Position",  "s5Position",    "s6Position",    "g1_showDJS",
-    "IsPassOver",    "IsPassOver_7", "rundom_numb",   "rundom_numb_1", "curScene_1",
-    "curSceneTX_1",  "levelUnlock1", "PageOpOver1_1", "PageOpOver1_9", "PageOpOver1_43",
-    "curLevel",      "curPassLevel", "g1_blq_1",      "g1_blq_7",      "g1_letterRead",
-    "g1_doorOpened", "allEvent",
+    "deadTimer",     "s16Position",   "s5Position",    "s6Position", "g1_showDJS",   "IsPassOver",
+    "IsPassOver_7",  "rundom_numb",   "rundom_numb_1", "curScene_1", "curSceneTX_1", "levelUnlock1",
+    "PageOpOver1_1", "PageOpOver1_9", kLastPageDone,   "curLevel",   "curPassLevel", "g1_blq_1",
+    "g1_blq_7",      "g1_letterRead", "g1_doorOpened", "allEvent",
 };
 const std::vector<std::string> kKept = {
     "goldCount", "TipsCount", "GOLD_CurrentAddGold", "isPassLevel1",
-    "Tips3_1",   "Tips1_1",   "levelUnlock7",        "PageOpOver1_44",
+    "Tips3_1",   "Tips1_1",   "levelUnlock7",        kBeyondLastPage,
 };
 
 class Reset : public ::testing::Test {
