@@ -7,7 +7,6 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_tween.h"
@@ -90,11 +89,6 @@ void itemCloseUp::onEnable() {
         .onComplete([back] {
             if (back) back->setActive(true);
         });
-}
-
-void common_show_zhi::onEnable() {
-    itemCloseUp::onEnable();
-    playSoundEffect(world(), sound::kPage);
 }
 
 void itemCloseUp::show() {

@@ -47,9 +47,6 @@ class common_show_look : public itemCloseUp {
 
 // The close-up of a note or paper ("Event_zhi"), for items named with "zhi".
 class common_show_zhi : public itemCloseUp {
-  public:
-    void onEnable() override;  // and the sound of a page
-
   protected:
     bool shows(const std::string& itemName) const override {
         return itemName.find("zhi") != std::string::npos;
