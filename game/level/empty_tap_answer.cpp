@@ -107,8 +107,10 @@ void emptyTapAnswer::think(engine::Node& room, engine::Vec2 at) {
 }
 
 void emptyTapAnswer::update(float) {
-    // A dialogue or a panel that opens over the room takes the thought away with it.
-    if (shown && shown->activeSelf() && somethingElseIsOn()) hideBubble();
+    // A dialogue or a panel that opens over the room, or a close-up in its place, takes the
+    // thought away with it.
+    if (shown && shown->activeSelf() && (!shown->activeInHierarchy() || somethingElseIsOn()))
+        hideBubble();
 }
 
 void emptyTapAnswer::hideBubble() {
