@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"question", [](auto& f) { f.gm().showSele(1, [](int) {}); }, 0.1f, "choice"},
         Moment{"clue noted",
                [](auto& f) {
-                   f.w().createNode("clue")->template add<game::updataSJ>()->itemName = "g1e_test";
+                   engine::Node* clue = f.w().createNode("clue");
+                   clue->setActive(false);  // named before it is shown, as scene data does
+                   clue->template add<game::updataSJ>()->itemName = "g1e_test";
+                   clue->setActive(true);
                },
                0.1f, "evidence"},
         Moment{"ending", [](auto& f) { f.w().createNode("end")->template add<game::gameOver>(); },
