@@ -2,11 +2,13 @@
 """Draws the walkthrough pages of case 1: the screen before each step with the spot to tap ringed.
 
     /usr/bin/python3 tools/gen_help_art.py [build-dir]
+    python3 tools/gen_help_art.py --check
 
 Plays tools/help_shots.txt headless with the built game (build/app/sleuth by default), once per
 language group, and writes content/help/1/<page>_<cn|jp|en>.png at half size, the spots of PAGES
 ringed. Page N is PAGES[N - 1]: its row in Data/config and the OverChangeHelpPage of the step that
-finishes it follow the same order. Needs Pillow (Debian: python3-pil).
+finishes it follow the same order: `--check` (in the test suite) reports where they do not.
+Drawing needs Pillow (Debian: python3-pil).
 
 A shots script takes a page's picture with `screenshot help-shots/<shot>.png`, or asks for it with
 a comment the game skips,
@@ -27,7 +29,6 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -43,6 +44,11 @@ def node(panel, path):
     return ("node", panel, path)
 
 
+def step(panel, path):
+    """The node of a case panel whose component finishes the page's step ("" for the root)."""
+    return (panel, path)
+
+
 def answer(n):
     """The n-th option of the question panel."""
     return ("node", "Prefabs/public/selePanel", f"info/{n}")
@@ -53,74 +59,77 @@ def bar_slot(n):
     return (524, 220 - 94 * (n - 1), 90, 90)
 
 
-# Page -> (its shot, the spots to ring): x, y, width, height in canvas units (origin at the
-# centre, y up), or a node whose rect is read from the content.
+# Page -> (its shot, the step that finishes it, the spots to ring): a spot is x, y, width, height
+# in canvas units (origin at the centre, y up), or a node whose rect is read from the content.
+# `--check` holds the content to this order.
 PAGES = [
     # The lobby and room 12.
-    ("bell", [node("s27_guizi1", "bell/click")]),
-    ("desk_key", [(0, -190, 100, 100)]),
-    ("door12", [node("s27_guizi2", "lock/click")]),
-    ("wardrobe", [(0, -10, 160, 200)]),
-    ("guestbook", [(0, 120, 110, 110)]),
-    ("typewriter", [(-315, -171, 80, 60), (-225, -171, 80, 60)]),
+    ("bell", step("s27_guizi1", "bell"), [node("s27_guizi1", "bell/click")]),
+    ("desk_key", step("s27_guizi1", "drawer"), [(0, -190, 100, 100)]),
+    ("door12", step("s27_guizi2", "lock"), [node("s27_guizi2", "lock/click")]),
+    ("wardrobe", step("s28_guizi1", "handle"), [(0, -10, 160, 200)]),
+    ("guestbook", step("s28_guizi1", "wardrobe/root/book"), [(0, 120, 110, 110)]),
+    ("typewriter", step("s28_guizi2", "paper"), [(-315, -171, 80, 60), (-225, -171, 80, 60)]),
     # Room 21.
-    ("room21", [node("scene30", "body"), node("scene30", "rope"), node("scene30", "badge")]),
-    ("wren", [node("scene30", "wren")]),
-    ("porter", [node("scene30", "porter")]),
-    ("coat", [node("scene30", "getItemRoot/coat")]),
+    ("room21", step("scene30", "badge"),
+     [node("scene30", "body"), node("scene30", "rope"), node("scene30", "badge")]),
+    ("wren", step("scene30", "wren"), [node("scene30", "wren")]),
+    ("porter", step("scene30", "porter"), [node("scene30", "porter")]),
+    ("coat", step("scene30", "getItemRoot/coat"), [node("scene30", "getItemRoot/coat")]),
     # Rooms 22 and 23.
-    ("lock22", [node("s29_guizi2", "lock/click")]),
-    ("lark", [answer(2)]),
-    ("nightstand", [(0, 60, 160, 120)]),
-    ("radio", [(100, 30, 80, 60), (-100, 30, 80, 60), (-100, -45, 80, 60)]),
-    ("connecting", [(150, 0, 160, 200)]),
-    ("balcony", [(170, -190, 300, 70)]),
-    ("note", [bar_slot(2)]),
-    ("easel", [(-420, 220, 140, 160)]),
+    ("lock22", step("s29_guizi2", "lock"), [node("s29_guizi2", "lock/click")]),
+    ("lark", step("s31_guizi5", "told"), [answer(2)]),
+    ("nightstand", step("s31_guizi2", "drawer"), [(0, 60, 160, 120)]),
+    ("radio", step("s31_guizi1", "compartment"),
+     [(100, 30, 80, 60), (-100, 30, 80, 60), (-100, -45, 80, 60)]),
+    ("connecting", step("s31_guizi4", "handle"), [(150, 0, 160, 200)]),
+    ("balcony", step("s32_guizi1", "underbed"), [(170, -190, 300, 70)]),
+    ("note", step("Event_g1_sui2", ""), [bar_slot(2)]),
+    ("easel", step("s32_guizi2", "photo"), [(-420, 220, 140, 160)]),
     # Room 24.
-    ("lock24", [node("s29_guizi4", "lock/click")]),
-    ("moss", [answer(2)]),
-    ("safe24", [(0, 0, 480, 150)]),
-    ("cabinet24", [(-100, -20, 90, 90), (200, -20, 90, 90), (-200, -20, 90, 90),
-                   (100, -120, 90, 90)]),
+    ("lock24", step("s29_guizi4", "lock"), [node("s29_guizi4", "lock/click")]),
+    ("moss", step("s33_guizi12", "questions"), [answer(2)]),
+    ("safe24", step("s33_guizi5", "safe"), [(0, 0, 480, 150)]),
+    ("cabinet24", step("s33_guizi6", "cabinet"),
+     [(-100, -20, 90, 90), (200, -20, 90, 90), (-200, -20, 90, 90), (100, -120, 90, 90)]),
     # Room 25.
-    ("lock25", [node("s29_guizi5", "lock/click")]),
-    ("clocks", [node("s34_guizi5", "clocks")]),
-    ("ledger", [(-150, -20, 160, 80), (150, -20, 260, 80)]),
+    ("lock25", step("s29_guizi5", "lock"), [node("s29_guizi5", "lock/click")]),
+    ("clocks", step("s34_guizi5", "clocks"), [node("s34_guizi5", "clocks")]),
+    ("ledger", step("s34_guizi6", "ledger"), [(-150, -20, 160, 80), (150, -20, 260, 80)]),
     # Room 26.
-    ("lock26", [node("s29_guizi6", "lock/click")]),
-    ("fuse", [(330, 110, 140, 170), (330, 230, 130, 60)]),
-    ("blockbox", [(-450, -120, 240, 170), (-450, 170, 150, 150)]),
-    ("safe26", [(-130, 40, 170, 200), (-130, 200, 150, 80)]),
+    ("lock26", step("s29_guizi6", "lock"), [node("s29_guizi6", "lock/click")]),
+    ("fuse", step("s35_guizi4", "fuse"), [(330, 110, 140, 170), (330, 230, 130, 60)]),
+    ("blockbox", step("s35_guizi1", "board"), [(-450, -120, 240, 170), (-450, 170, 150, 150)]),
+    ("safe26", step("s35_guizi2", "dial"), [(-130, 40, 170, 200), (-130, 200, 150, 80)]),
     # Room 27.
-    ("lock27", [node("s29_guizi7", "lock/click")]),
-    ("book", [(330, -190, 140, 150)]),
+    ("lock27", step("s29_guizi7", "lock"), [node("s29_guizi7", "lock/click")]),
+    ("book", step("s36_guizi5", "book"), [(330, -190, 140, 150)]),
     # Room 28.
-    ("lock28", [node("s29_guizi8", "lock/click")]),
-    ("stove", [(-350, -80, 240, 220), (-350, 200, 150, 100)]),
+    ("lock28", step("s29_guizi8", "lock"), [node("s29_guizi8", "lock/click")]),
+    ("stove", step("s37_guizi1", "stove"), [(-350, -80, 240, 220), (-350, 200, 150, 100)]),
     # The end.
-    ("accusation", [answer(1)]),
-    ("frontdoor", [(345, -10, 220, 380)]),
+    ("accusation", step("s30_guizi2", "ask"), [answer(1)]),
+    ("frontdoor", step("s27_guizi20", "bolt"), [(345, -10, 220, 380)]),
     # The puzzles off the way through, room by room.
-    ("lighthouse", [(-120, 0, 300, 300), (300, 60, 162, 162)]),
-    ("ship", [(-120, 0, 300, 300), (300, 60, 162, 162)]),
-    ("chest", [(-60, -210, 880, 70), (-30, 40, 960, 200)]),
-    ("trunk", [(0, 0, 300, 150)]),
-    ("signal", [(-30, 40, 720, 120), (-60, -150, 480, 120)]),
-    ("compass", [(-120, 0, 320, 320), (300, 60, 160, 160)]),
-    ("vane", [(-150, 60, 450, 150)]),
-    ("beads", [(0, 0, 560, 300), (-420, 220, 220, 150)]),
-    ("levers", [(-60, -10, 420, 440), (300, 40, 220, 240)]),
-    ("jars", [(0, 0, 640, 140)]),
-    ("tins", [(0, 0, 640, 140)]),
-    ("knobs", [(100, -110, 200, 200), (100, 120, 150, 90)]),
-    ("gauges", [(330, -170, 200, 150)]),
-    ("blocks", [(-250, -250, 160, 100)]),
-    ("lamps", [(-470, 0, 200, 260), (-470, 200, 130, 100)]),
-    ("painting", [(-170, 120, 220, 160), (-170, -100, 150, 100)]),
-    ("balls", [(130, -150, 240, 140), (130, 40, 150, 90)]),
-    ("wires", [(330, 100, 160, 180), (330, 235, 150, 70)]),
-    ("mixer", [(100, -60, 260, 200), (360, 20, 160, 320)]),
+    ("lighthouse", step("s33_guizi1", "board"), [(-120, 0, 300, 300), (300, 60, 162, 162)]),
+    ("ship", step("s33_guizi2", "board"), [(-120, 0, 300, 300), (300, 60, 162, 162)]),
+    ("chest", step("s33_guizi4", "chest"), [(-60, -210, 880, 70), (-30, 40, 960, 200)]),
+    ("trunk", step("s33_guizi10", "padlock"), [(0, 0, 300, 150)]),
+    ("signal", step("s33_guizi11", "signals"), [(-30, 40, 720, 120), (-60, -150, 480, 120)]),
+    ("compass", step("s34_guizi1", "compass"), [(-120, 0, 320, 320), (300, 60, 160, 160)]),
+    ("vane", step("s34_guizi2", "vane"), [(-150, 60, 450, 150)]),
+    ("beads", step("s34_guizi3", "slide"), [(0, 0, 560, 300), (-420, 220, 220, 150)]),
+    ("levers", step("s34_guizi10", "levers"), [(-60, -10, 420, 440), (300, 40, 220, 240)]),
+    ("jars", step("s34_guizi11", "jars"), [(0, 0, 640, 140)]),
+    ("tins", step("s34_guizi4", "tins"), [(0, 0, 640, 140)]),
+    ("knobs", step("s35_guizi3", "lock"), [(100, -110, 200, 200), (100, 120, 150, 90)]),
+    ("gauges", step("s35_guizi5", "machine"), [(330, -170, 200, 150)]),
+    ("blocks", step("s35_guizi6", "board"), [(-250, -250, 160, 100)]),
+    ("lamps", step("s36_guizi1", "lamps"), [(-470, 0, 200, 260), (-470, 200, 130, 100)]),
+    ("painting", step("s36_guizi2", "painting"), [(-170, 120, 220, 160), (-170, -100, 150, 100)]),
+    ("balls", step("s36_guizi3", "rings"), [(130, -150, 240, 140), (130, 40, 150, 90)]),
+    ("wires", step("s36_guizi4", "wires"), [(330, 100, 160, 180), (330, 235, 150, 70)]),
+    ("mixer", step("s37_guizi2", "mixer"), [(100, -60, 260, 200), (360, 20, 160, 320)]),
 ]
 # Every step's screen shows words in the player's language (signs, the selected item, in-game
 # labels), so each page gets a picture per language group, from a run in that language.
@@ -194,8 +203,10 @@ def shots_script(work):
 def play(build, work, language):
     os.makedirs(os.path.join(work, "help-shots"))
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    subprocess.run([os.path.join(build, "app", "sleuth"), "--headless", "--quiet", "--lang", language,
-                    "--script", shots_script(work), "--data-dir", os.path.join(work, "data")],
+    # A fixed seed: the installation's variants (a safe's code, a shuffled box) stay as drawn.
+    subprocess.run([os.path.join(build, "app", "sleuth"), "--headless", "--quiet", "--seed", "1",
+                    "--lang", language, "--script", shots_script(work),
+                    "--data-dir", os.path.join(work, "data")],
                    cwd=work, env=env, check=True, stderr=subprocess.DEVNULL)
     return os.path.join(work, "help-shots")
 
@@ -210,6 +221,7 @@ def ring(draw, spot):
 
 
 def write_page(shot_file, spots, path):
+    from PIL import Image, ImageDraw
     if not os.path.exists(shot_file):
         sys.exit(f"gen_help_art: the shots script took no {os.path.basename(shot_file)}")
     shot = Image.open(shot_file).convert("RGBA")
@@ -220,13 +232,79 @@ def write_page(shot_file, spots, path):
     page.save(path + ".png", optimize=True)
 
 
+def finishers():
+    """(page, content file, node path) of every component that finishes a walkthrough page."""
+    found = []
+
+    def walk(tree, path, where):
+        for component in tree.get("components", []):
+            if "OverChangeHelpPage" in component:
+                found.append((component["OverChangeHelpPage"], where, path))
+        for child in tree.get("children", []):
+            walk(child, f"{path}/{child.get('name')}" if path else child.get("name", ""), where)
+
+    for file in sorted(glob.glob(os.path.join(CONTENT, "**", "*.json"), recursive=True)):
+        with open(file, encoding="utf-8") as f:
+            try:
+                tree = json.load(f)
+            except ValueError:
+                continue
+        where = os.path.relpath(file, CONTENT)[:-len(".json")]
+        for root in tree.get("roots", [tree]) if isinstance(tree, dict) else []:
+            walk(root, "", where)
+    return found
+
+
+def row_pages():
+    """The pages of case 1 that Data/config has a row for."""
+    pages = set()
+    with open(os.path.join(CONTENT, "Data", "src", "config.tsv"), encoding="utf-8") as f:
+        for line in list(f)[1:]:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) == 4 and cells[1] == "1" and cells[3]:
+                pages.add(int(cells[2]))
+    return pages
+
+
+def check():
+    """Problems between PAGES and the content: a step that finishes another page than its place
+    in PAGES, a page no entry names, rows that are not pages 1 to len(PAGES)."""
+    problems = []
+    named = {}
+    for number, (name, (panel, path), _) in enumerate(PAGES, start=1):
+        named[(f"game1/scene/{panel}", path)] = (number, name)
+    marked = {}
+    for page, where, path in finishers():
+        marked[(where, path)] = page
+        entry = named.get((where, path))
+        if entry is None:
+            problems.append(f"{where} {path or '(root)'} finishes page {page}, which PAGES lacks")
+        elif entry[0] != page:
+            problems.append(f"{where} {path or '(root)'} finishes page {page}, but PAGES places "
+                            f"its shot {entry[1]} at page {entry[0]}")
+    for (where, path), (number, name) in named.items():
+        if (where, path) not in marked:
+            problems.append(f"page {number} ({name}): {where} {path or '(root)'} finishes no page")
+    if row_pages() != set(range(1, len(PAGES) + 1)):
+        problems.append(f"Data/config's case 1 rows are not pages 1 to {len(PAGES)}")
+    return problems
+
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        problems = check()
+        for problem in problems:
+            print("gen_help_art:", problem, file=sys.stderr)
+        return 1 if problems else 0
+    problems = check()
+    if problems:
+        sys.exit("gen_help_art: " + "; ".join(problems))
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
-    names = [name for name, _ in PAGES]
+    names = [name for name, _, _ in PAGES]
     if len(set(names)) != len(names):
         sys.exit("gen_help_art: a shot names two pages")
     pages = [(number, name, [resolve(s) for s in spots])
-             for number, (name, spots) in enumerate(PAGES, start=1)]
+             for number, (name, _, spots) in enumerate(PAGES, start=1)]
     out = os.path.join(CONTENT, "help", "1")
     with tempfile.TemporaryDirectory() as staging:
         for variant, tag in LANGUAGES.items():
