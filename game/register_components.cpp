@@ -42,6 +42,7 @@
 #include "game/level/new_event_interface.h"
 #include "game/level/sc_click_effivt.h"
 #include "game/level/scene_panel_common.h"
+#include "game/level/tap_cue.h"
 #include "game/level/ui_manager.h"
 #include "game/puzzles/register_board_puzzles.h"
 #include "game/puzzles/register_mini_games.h"
@@ -96,6 +97,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     // Level scene manager and in-game UI.
     r.add<gameSceneManager>("gameSceneManager");
     r.add<uiManager>("uiManager");
+    r.add<TapCue>("TapCue");
     r.add<itemShow>("itemShow");
 
     // Scene panels and container panels.

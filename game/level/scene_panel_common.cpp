@@ -12,6 +12,7 @@
 #include "game/core/panel_manager.h"
 #include "game/level/new_event_interface.h"
 #include "game/level/panel_links.h"
+#include "game/level/tap_cue.h"
 #include "game/save/name_list.h"
 #include "game/save/sqlite_tt.h"
 
@@ -115,6 +116,11 @@ void scenePanel_common::onEnable() {
     GameManager::SetCurScene(world(), Cur_scene);
     fadeIn();
     if (isInit) initData();
+    engine::Ref<scenePanel_common> self(this);
+    TapCue::cueRoom(
+        world(), node(),
+        [self](const engine::Node& b) { return !self || self->GetOver(buttonNumber(b.name())); },
+        true);
 }
 
 void scenePanel_common::onDisable() {
@@ -260,6 +266,7 @@ void scenePanel_common::Click(engine::Node* go) {
     int n = go ? buttonNumber(go->name()) : 0;
     if (n < 1 || n > kButtons) return;
     NewClickBtn = go;
+    TapCue::noteTapped(world(), *go);
     playButtonSound(world());
     const std::string& panel = str[std::size_t(n)];
     if (n == 21) {
