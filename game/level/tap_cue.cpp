@@ -40,6 +40,18 @@ bool catchesTaps(const engine::Node& n) {
     return false;
 }
 
+// A dialogue, a question or a close-up over the room: sparkles would show through it.
+bool coveredByALaterPanel(const engine::Node& room) {
+    const engine::Node* page = room.parent();
+    if (!page) return false;
+    bool after = false;
+    for (const engine::Node* sibling : page->children()) {
+        if (after && sibling->activeSelf()) return true;
+        if (sibling == &room) after = true;
+    }
+    return false;
+}
+
 bool isRoomButton(const engine::Node& n) {
     return n.name().starts_with("btn_") && n.name() != kReturnButton && n.activeInHierarchy() &&
            catchesTaps(n);
@@ -83,7 +95,7 @@ bool TapCue::tapped(engine::World& world, const engine::Node& button) {
 void TapCue::sparkle() {
     TapCueStatics& s = statics(world());
     engine::Node* room = s.room.get();
-    if (!spark_ || !room || !room->activeInHierarchy()) return;
+    if (!spark_ || !room || !room->activeInHierarchy() || coveredByALaterPanel(*room)) return;
     for (engine::Node* button : room->children()) {
         if (!isRoomButton(*button) || tapped(world(), *button) || (s.used && s.used(*button)))
             continue;
