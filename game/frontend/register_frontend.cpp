@@ -18,6 +18,7 @@
 #include "game/frontend/share_panel.h"
 #include "game/frontend/show_frist_panel.h"
 #include "game/frontend/table_label.h"
+#include "game/frontend/tap_cue_switch.h"
 #include "game/frontend/whell_surf_panel.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<lookAdPanel>("lookAdPanel");
     registry.add<LookVedioPanel>("LookVedioPanel");
     registry.add<WheelSurfMutiLanguage>("WheelSurfMutiLanguage");
+    registry.add<tapCueSwitch>("tapCueSwitch");
     registry.add<CJPanel>("CJPanel");
     registry.add<JSPanel>("JSPanel");
     registry.add<openPanelButton>("openPanelButton");
