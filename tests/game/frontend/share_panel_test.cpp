@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend_test_support.h"
+#include "game/core/panel_manager.h"
 
 namespace {
 
@@ -70,6 +71,36 @@ TEST(SharePanel, CloseTakesThePanelAwayWithoutPassingAnythingOn) {
     EXPECT_FALSE(g.shown(kPanel));
     EXPECT_TRUE(g.game.platform().sharedTexts().empty());
     EXPECT_TRUE(g.shown("Canvas_ui/Root/start_btn"));
+}
+
+// The ending's invitation comes after the culprit has faded in and after the promotion step,
+// which waits for its panel to close when the remote switch is on.
+TEST(EndingInvitation, WaitsForTheCulpritAndThePromotion) {
+    for (bool promotions : {false, true}) {
+        SCOPED_TRACE(promotions);
+        FrontGame g;
+        g.inCase();
+        game::GameManager::statics(g.world()).AHOW_IN_AD = promotions;
+        engine::Node* ending = game::PanelManager::GetInstance(g.world()).LoadOther(
+            "Prefabs/public/gameOverShow", g.find("Canvas_ui/Root"));
+        ASSERT_NE(ending, nullptr);
+        engine::Node* share = ending->find("afterword/share");
+        ASSERT_NE(share, nullptr);
+        g.game.wait(3);
+        EXPECT_FALSE(share->activeInHierarchy()) << "not before the culprit is shown";
+        g.game.wait(4);
+        if (promotions) {
+            EXPECT_TRUE(g.shown("Canvas_ui/Root/PanelManager/promo_1"));
+            EXPECT_FALSE(share->activeInHierarchy()) << "not while the promotion is on show";
+            g.tap("Canvas_ui/Root/PanelManager/close");
+            g.game.frames(2);
+        }
+        ASSERT_TRUE(share->activeInHierarchy());
+        g.tap("Canvas_ui/Root/PanelManager/afterword/share");
+        g.game.wait(0.6f);
+        g.tap("Canvas_ui/Root/PanelManager/afterword/PanelManager/root/copy");
+        EXPECT_EQ(g.game.platform().sharedTexts().size(), 1u);
+    }
 }
 
 }  // namespace
