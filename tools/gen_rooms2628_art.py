@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws what rooms 26 to 28 and the garden show of the mystery: the thrown main switch, the empty
 lantern hook, the tide drum, the boat card, the note behind the painting, the ferry timetable, the
-pulled jetty wire, the keeper's log page, the glove in the stove's ashes, the smugglers' crates and
-the jetty with its cut mooring line.
+pulled jetty wire, the keeper's log page, the list of made-up names, the glove in the stove's
+ashes, the smugglers' crates and the jetty with its cut mooring line.
 
     /usr/bin/python3 tools/gen_rooms2628_art.py [content-dir]
 
@@ -156,6 +156,24 @@ def pulled_wire():
 
 # Room 28.
 
+def names_list():
+    """The mixing desk's drawer pulled out on a sheet of names written over and over, drawn as
+    scribbles; rect 380 x 260."""
+    c = Canvas(380, 260)
+    c.rect(0, 0, 380, 260, WOOD, WOOD_DARK, 6)
+    c.rect(0, 0, 300, 220, PAPER, INK, 2)
+    for row in range(8):
+        y = 86 - row * 24
+        x = -130
+        pts = []
+        while x < 120:
+            pts.append((x, y + (5 if len(pts) % 2 else -3)))
+            x += 9
+        c.line(pts, (52, 52, 96), 2)
+    return c
+
+
+
 def glove_ashes():
     """The stove's firebox open on its ashes, a half-burnt glove stained dark; rect 420 x 300."""
     c = Canvas(420, 300)
@@ -222,6 +240,7 @@ PICTURES = {
     ART + "wall_note": wall_note,
     ART + "timetable": timetable,
     ART + "pulled_wire": pulled_wire,
+    ART + "names_list": names_list,
     ART + "glove_ashes": glove_ashes,
     ART + "crates": crates,
     ART + "jetty": jetty,
