@@ -11,6 +11,7 @@ the centre, y up). No words are drawn: the panels put the tables' texts over the
 output is committed; run again only to change it.
 """
 
+import math
 import sys
 
 from gen_case1_art import (BRASS, BRASS_DARK, CLEAR, INK, PAPER, WOOD, WOOD_DARK, WOOD_LIGHT,
@@ -182,15 +183,24 @@ def glove_ashes():
     for x, y in ((-120, -60), (-40, -90), (90, -70), (140, -50)):
         c.ellipse(x, y, 40, 16, ASH_LIGHT)
     c.ellipse(-150, -80, 20, 10, EMBER)
-    # The glove: palm and four fingers, the cuff end charred away.
-    c.polygon([(-80, -50), (40, -40), (60, 0), (-60, 10)], LEATHER, INK)
-    for i in range(4):
-        x = 50 + i * 4
-        y = 20 - i * 16
-        c.rect(x + 30, y - 10, 60, 16, LEATHER, INK, 2, radius=6)
-    c.polygon([(-80, -50), (-100, -20), (-60, 10), (-90, -10)], (40, 34, 30))
-    c.ellipse(0, -14, 70, 34, BLOOD)
-    c.ellipse(40, 6, 30, 16, BLOOD)
+    # The glove: fingers fanned out from the palm, the thumb aside, the cuff end charred away.
+    for i, angle in enumerate((28, 10, -8, -26)):
+        a = math.radians(angle)
+        length = (70, 84, 80, 62)[i]
+        bx, by = 40, -36 + 12 * (1.5 - i)
+        dx, dy = math.cos(a), math.sin(a)
+        px, py = -dy * 11, dx * 11
+        tip = (bx + dx * length, by + dy * length)
+        c.polygon([(bx + px, by + py), (tip[0] + px, tip[1] + py), (tip[0] + dx * 9, tip[1] + dy * 9),
+                   (tip[0] - px, tip[1] - py), (bx - px, by - py)], LEATHER, INK)
+    c.polygon([(-10, -10), (20, 30), (40, 44), (48, 30), (30, 8)], LEATHER, INK)          # thumb
+    c.polygon([(-30, -2), (-100, 6), (-116, -36), (-100, -78), (-30, -72)], (58, 44, 34), INK)
+    c.ellipse(0, -36, 110, 84, LEATHER, INK)                                             # palm
+    for x, y in ((-110, -20), (-100, -64), (-114, -44)):                                   # charred edge
+        c.ellipse(x, y, 14, 10, (30, 26, 24))
+    c.ellipse(6, -34, 62, 40, BLOOD)
+    c.ellipse(70, -20, 26, 14, BLOOD)
+    c.ellipse(-30, -56, 20, 12, BLOOD)
     return c
 
 
