@@ -4,6 +4,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/image.h"
 #include "game/data/table_readers.h"
+#include "game/story/event_text.h"
 #include "game/story/game_over.h"
 #include "game/story/row_deal.h"
 #include "game/story/show_xiong_shou.h"
@@ -118,6 +119,63 @@ TEST_F(Evidence, HeadingLabelsTakeTheirFixedTextsWhateverTheirId) {
         EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), c.shownId))
             << c.name;
         EXPECT_NE(l->get<engine::Text>()->value, "") << c.name;
+    }
+}
+
+TEST_F(Evidence, ANoteLineReadsItsFactOnlyOnceWhatItWatchesIsEstablished) {
+    // Recorded before the line is enabled, or between two enables: the line follows.
+    struct Case {
+        const char* event;
+        int page;
+        std::vector<std::string> recorded;
+        bool known;
+    };
+    const Case cases[] = {
+        {"g1e_photo", 0, {}, false},
+        {"g1e_photo", 0, {"g1e_note"}, false},
+        {"g1e_photo", 0, {"g1e_photo"}, true},
+        {"", 6, {"p6_1_一具尸体", "p6_2_绳子", "p6_3_工牌"}, false},
+        {"", 6, kPages[5], true},
+        {"g1e_photo", 6, {"g1e_photo"}, false},  // a page named wins over the event
+        {"", 0, {"g1e_photo"}, false},           // watching nothing is never established
+    };
+    const int known = 1120, unknown = 1100;
+    for (const Case& c : cases) {
+        w().prefs()->deleteAll();
+        auto line = w().createDetached("line");
+        line->add<engine::Text>();
+        auto* watch = line->add<game::showEventText>();
+        watch->eventName = c.event;
+        watch->pageIndex = c.page;
+        watch->knownId = known;
+        watch->unknownId = unknown;
+        engine::Node* l = w().attach(std::move(line), at("Canvas_scene/PanelRoot"));
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), unknown));
+        record(c.recorded);
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), unknown))
+            << "only read when enabled";
+        l->setActive(false);
+        l->setActive(true);
+        const int shown = c.known ? known : unknown;
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), shown))
+            << c.event << " page " << c.page;
+        EXPECT_NE(l->get<engine::Text>()->value, "");
+        w().destroyImmediate(l);
+    }
+}
+
+TEST_F(Evidence, ANoteLineWithoutATextIdForItsStateIsEmpty) {
+    for (bool recorded : {false, true}) {
+        w().prefs()->deleteAll();
+        if (recorded) record({"g1e_fuse"});
+        auto line = w().createDetached("line");
+        line->add<engine::Text>()->setText("left over");
+        auto* watch = line->add<game::showEventText>();
+        watch->eventName = "g1e_fuse";
+        (recorded ? watch->unknownId : watch->knownId) = 1112;
+        engine::Node* l = w().attach(std::move(line), at("Canvas_scene/PanelRoot"));
+        EXPECT_EQ(l->get<engine::Text>()->value, "") << recorded;
+        w().destroyImmediate(l);
     }
 }
 
