@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/platform/prefs.h"
+#include "engine/scene/node_ref.h"
 #include "engine/ui/image.h"
 #include "game/data/table_readers.h"
 #include "game/story/event_text.h"
@@ -72,12 +73,19 @@ TEST_F(Evidence, TheEndingMarksTheGameAndFadesInTheCulpritsOfCompletePages) {
     EXPECT_EQ(game::GameManager::GetIsPassOver(w()), 1);
     engine::Node* ui = at("Canvas_ui/Root");
     ASSERT_EQ(ui->childCount(), 1u);
-    EXPECT_EQ(ui->child(0)->get<engine::Image>()->color, engine::Color::black());
-    game.wait(1.9f);
+    engine::NodeRef black(ui->child(0));
+    ASSERT_TRUE(black->child(0));
+    game.wait(1.0f);
+    float dark = black->child(0)->get<engine::Image>()->color.a;
+    EXPECT_GT(dark, 0.0f);
+    EXPECT_LT(dark, 1.0f);
+    game.wait(0.9f);
     EXPECT_EQ(ui->childCount(), 1u);
     game.wait(0.2f);
-    ASSERT_EQ(ui->childCount(), 2u);
-    engine::Node* ending = ui->child(1);
+    // The black screen has gone under the ending, so nothing stays behind it for good.
+    EXPECT_FALSE(black);
+    ASSERT_EQ(ui->childCount(), 1u);
+    engine::Node* ending = ui->child(0);
     ASSERT_TRUE(ending->get<game::gameOverShow>());
     engine::Node* culprit = ending->find("player/6");
     EXPECT_TRUE(culprit->activeSelf());
@@ -94,7 +102,7 @@ TEST_F(Evidence, TheEndingScreenGoesHome) {
     w().createNode("end")->add<game::gameOver>();
     game.wait(2.2f);
     // Panels loaded under the UI root all take the panel manager's name: tell the ending apart.
-    engine::Node* ending = at("Canvas_ui/Root")->child(1);
+    engine::Node* ending = at("Canvas_ui/Root")->child(0);
     ASSERT_TRUE(ending);
     ending->setName("ending");
     auto r = game.tap("Canvas_ui/Root/ending/home");
