@@ -24,7 +24,7 @@ struct Expected {
 // the rest is complete.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
-    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 5", true},
+    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 6", true},
     {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 0", false},
     {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
     {Finding::Level::Gap, "Data/talkInfo has no", false},
