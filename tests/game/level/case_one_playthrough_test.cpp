@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/tap.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
@@ -283,7 +284,10 @@ TEST_F(CaseOnePlay, ThePorterIsQuestionedInTurnAcrossARestart) {
     start(killed->str());
     ASSERT_EQ(top(), "scene30");
     EXPECT_TRUE(shown("scene30/btn_3/cuff"));
+    // As a run killed between the answer's rows and the event's recording leaves it.
+    world().prefs()->deleteKey("g1e_cuff");
     tap("scene30/btn_3", 0.5f);
+    EXPECT_TRUE(game::GameManager::GetInstance(world()).GetEventIsOk("g1e_cuff"));
     EXPECT_TRUE(shown("s30_guizi3/done"));
     EXPECT_FALSE(world().find(kPage + std::string("PanelManager/info/1"))) << "nothing to ask";
 }
