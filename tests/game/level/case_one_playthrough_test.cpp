@@ -195,13 +195,8 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
     game->wait(2.1f);
-<<<<<<< HEAD
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 3u)
-        << "the in-game UI, the item caption, the ending (the black screen gone)";
-=======
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 5u)
-        << "the tap cue, the in-game UI, the item caption, black, the ending";
->>>>>>> main
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 4u)
+        << "the tap cue, the in-game UI, the item caption, the ending (the black screen gone)";
 }
 
 // The key's drawer slides shut, the lock's key pops in and the guest book flies to the bar before
