@@ -76,7 +76,7 @@ PAGES = [
     ("room21", step("scene30", "badge"),
      [node("scene30", "body"), node("scene30", "rope"), node("scene30", "badge")]),
     ("wren", step("scene30", "wren"), [node("scene30", "wren")]),
-    ("porter", step("scene30", "porter"), [node("scene30", "porter")]),
+    ("porter", step("s30_guizi3", "s3"), [node("scene30", "btn_3")]),
     ("coat", step("scene30", "getItemRoot/coat"), [node("scene30", "getItemRoot/coat")]),
     # Rooms 22 and 23.
     ("lock22", step("s29_guizi2", "lock"), [node("s29_guizi2", "lock/click")]),
@@ -110,8 +110,10 @@ PAGES = [
     # Room 28.
     ("lock28", step("s29_guizi8", "lock"), [node("s29_guizi8", "lock/click")]),
     ("stove", step("s37_guizi1", "stove"), [node("scene37", "btn_1"), (-350, 200, 150, 100)]),
+    # The garden, its map dragged to the far end.
+    ("jetty", step("scene5", "map/jetty"), [(-250, -120, 420, 260)]),
     # The end.
-    ("accusation", step("s30_guizi2", "ask"), [answer(1)]),
+    ("accusation", step("s30_guizi2", "solved"), [answer(1)]),
     ("frontdoor", step("s27_guizi20", "bolt"), [node("s27_guizi20", "bolt/click")]),
     # The puzzles off the way through, room by room.
     ("lighthouse", step("s33_guizi1", "board"), [(-120, 0, 300, 300), (300, 60, 162, 162)]),
