@@ -100,8 +100,10 @@ PICTURES = {
     "game1/art/hallway_locks/door_closeup_open": door_closeup_open,
     "game1/art/hallway_locks/door_open": hallway_door_open,
     "game1/art/hallway_locks/coat_on_chair": coat_on_chair,
-    **{"item1/" + key: key_icon(tag) for key, tag in TAGS.items()},
 }
+
+# Drawings of the bare objects; gen_icons_art.py frames them into content/item1/.
+ICONS = {"item1/" + key: key_icon(tag) for key, tag in TAGS.items()}
 
 
 def main():
