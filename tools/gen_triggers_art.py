@@ -236,10 +236,11 @@ def typewriter():
 
 
 def typewriter_closeup():
-    """Keys "0".."9" 80 x 60 in a row at y -21 of (0, -150, 1000, 300); paper (0, 150, 300, 200)."""
+    """Keys "0".."9" 80 x 60 in a row at y -21 of (-25, -150, 1000, 300); paper (-25, 150, 300, 200).
+    The machine stays left of the item bar (x 469 on)."""
     c = Canvas(*SCREEN, WOOD)
-    c.rect(0, -80, 1100, 480, (40, 44, 48), (20, 22, 24), 10, radius=40)
-    c.rect(0, 220, 520, 180, PAPER, (180, 170, 150), 3)
+    c.rect(-25, -80, 950, 480, (40, 44, 48), (20, 22, 24), 10, radius=40)
+    c.rect(-25, 220, 520, 180, PAPER, (180, 170, 150), 3)
     closeup_frame(c)
     return c
 
