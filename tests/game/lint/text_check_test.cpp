@@ -19,10 +19,13 @@ struct Expected {
     bool reported;
 };
 
-// A case whose label lacks its English text, whose item lacks its English name, and whose second
-// walkthrough page lacks its English row and two of its language pictures; the rest is complete.
+// A case whose label and case-notes line lack their English text, whose item lacks its English
+// name, and whose second walkthrough page lacks its English row and two of its language pictures;
+// the rest is complete.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
+    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 6", true},
+    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 0", false},
     {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
     {Finding::Level::Gap, "Data/talkInfo has no", false},
     {Finding::Level::Gap, "Data/OtherInfo has no 日本", false},
