@@ -23,8 +23,12 @@ std::string fileNameOf(const std::string& name) {
 PanelShots::PanelShots(World& world, PanelShotSettings settings, Writer writer)
     : world_(world), settings_(std::move(settings)), writer_(std::move(writer)) {
     registerEngineComponents(engineTypes_);
-    for (const auto& r : settings_.pageRoots)
+    // On a page root the loader's panels (a question, a dialogue) are watched apart from the
+    // page's own, so a close-up that opens straight into its question is pictured with it.
+    for (const auto& r : settings_.pageRoots) {
         watches_.push_back({r, false, {}, {}, 0});
+        watches_.push_back({r, true, {}, {}, 0});
+    }
     for (const auto& r : settings_.overlayRoots)
         watches_.push_back({r, true, {}, {}, 0});
     listener_ = world_.frameDone.add([this] { afterFrame(); });
@@ -56,7 +60,7 @@ Node* PanelShots::topPanel(const Watch& w) const {
     for (std::size_t i = root->childCount(); i > 0; --i) {
         Node* c = root->child(i - 1);
         if (!c->activeInHierarchy() || c->destroyPending()) continue;
-        if (w.overlay && c->name() != settings_.sharedName) continue;
+        if (w.loaderPanels != (c->name() == settings_.sharedName)) continue;
         return c;
     }
     return nullptr;

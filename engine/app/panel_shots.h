@@ -18,8 +18,9 @@ class Node;
 // `<folder>/<panel>.png`. A panel is a shown child of a watched root; the topmost one is on top.
 // Panels whose node carries `sharedName` (the name a panel loader gives every panel it builds)
 // are told apart by their last component of a type the engine does not define, so a dialogue
-// panel becomes "readMessagePanel"; a child of an overlay root that does not carry it is part of
-// the scene, not a panel.
+// panel becomes "readMessagePanel", and are on top among themselves: a page panel under a
+// dialogue is still the page on top. A child of an overlay root that does not carry the name is
+// part of the scene, not a panel.
 struct PanelShotSettings {
     std::string folder;
     std::vector<std::string> pageRoots;     // "Canvas_scene/PanelRoot"
@@ -45,7 +46,7 @@ class PanelShots {
   private:
     struct Watch {
         std::string rootPath;
-        bool overlay = false;
+        bool loaderPanels = false;  // the panels named sharedName, else the others
         NodeRef top;
         std::string name;
         double since = 0;

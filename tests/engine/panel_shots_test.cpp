@@ -68,6 +68,14 @@ TEST_F(PanelShotsTest, APanelIsPicturedOnceWhenItHasStayedOnTop) {
     EXPECT_TRUE(shots->missed().empty());
 }
 
+TEST_F(PanelShotsTest, ACloseUpThatOpensIntoItsQuestionIsPicturedWithIt) {
+    panel("s30_guizi2", pages);
+    game.wait(0.1f);
+    panel("PanelManager", pages)->add<test_support::Recorder>();
+    game.wait(0.6f);
+    EXPECT_EQ(files, (std::vector<std::string>{"shots/s30_guizi2.png", "shots/Recorder.png"}));
+}
+
 TEST_F(PanelShotsTest, APanelLeftAtOnceIsMissedUntilItStaysOnTop) {
     panel("scene29", pages);
     game.wait(0.6f);
