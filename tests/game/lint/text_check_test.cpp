@@ -21,6 +21,8 @@ struct Expected {
 
 // A case whose label lacks its English text, whose item lacks its English name, and whose second
 // walkthrough page lacks its English row and two of its language pictures; the rest is complete.
+// Of the Chinese texts, the label, the item and the first page lack their Traditional rows; so do
+// texts no panel uses, while a text without a Simplified row is not asked for a Traditional one.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
     {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
@@ -32,6 +34,14 @@ const Expected kTexts[] = {
     {Finding::Level::Problem, "walkthrough page 2 has no picture help/1/2_cn", false},
     {Finding::Level::Problem, "walkthrough page 2 has no Data/config row for 中国", false},
     {Finding::Level::Problem, "walkthrough page 1", false},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 5", true},
+    {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_coin", true},
+    {Finding::Level::Gap, "Data/config has no 繁體 text for case 1 page 1", true},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 6", false},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 7", false},
+    {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_cup", false},
+    {Finding::Level::Gap, "Data/config has no 繁體 text for case 1 page 2", false},
+    {Finding::Level::Problem, "繁體", false},
 };
 
 TEST(TextCheck, ReportsTextsAndWalkthroughPagesALanguageLacks) {
