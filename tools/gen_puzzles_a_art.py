@@ -130,8 +130,11 @@ def room25():
     for i, colour in enumerate((RED, GREEN, BLUE, PURPLE)):
         c.rect(150 + i * 66, -110, 50, 60, colour, INK, 3)
     c.rect(-200, -200, 200, 90, BOOK_RED, INK, 4)
-    c.ellipse(380, 170, 120, 120, PAPER, INK, 6)  # the stopped clock
-    clock_hands(c, 380, 170, 11, 50)
+    c.ellipse(380, 170, 120, 120, PAPER, INK, 6)  # the wall of stopped clocks
+    clock_hands(c, 380, 170, STOPPED[0], 50, STOPPED[1])
+    for x, y, r in ((300, 238, 28), (262, 168, 24), (446, 246, 20)):
+        c.ellipse(x, y, 2 * r, 2 * r, PAPER, INK, 4)
+        clock_hands(c, x, y, STOPPED[0], r, STOPPED[1])
     c.rect(380, 60, 120, 40, BRASS, BRASS_DARK, 3)  # the plaque under it
     c.rect(-450, -110, 130, 150, (90, 96, 104), INK, 5)  # the lever box
     for x in (-485, -450, -415):
@@ -145,10 +148,15 @@ def room25():
 BOOK_RED = (122, 36, 40)
 
 
-def clock_hands(c, cx, cy, hour, r):
-    a = math.radians(90 - hour * 30)
+def clock_hands(c, cx, cy, hour, r, minute=0):
+    a = math.radians(90 - (hour + minute / 60) * 30)
+    m = math.radians(90 - minute * 6)
     c.line([(cx, cy), (cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55)], INK, 6)
-    c.line([(cx, cy), (cx, cy + r * 0.85)], INK, 4)
+    c.line([(cx, cy), (cx + math.cos(m) * r * 0.85, cy + math.sin(m) * r * 0.85)], INK, 4)
+
+
+# Every electric clock in the hotel stopped when the power went: ten past midnight.
+STOPPED = (0, 10)
 
 
 # Slot board.
@@ -223,8 +231,8 @@ def cabinet_open():
     c = Canvas(600, 460, (40, 44, 48))
     c.rect(0, 0, 590, 450, None, WOOD_DARK, 10)
     c.rect(0, -60, 240, 60, BRASS, BRASS_DARK, 3)
-    c.ellipse(0, 60, 120, 120, PAPER, INK, 4)
-    clock_hands(c, 0, 60, 11, 50)
+    c.rect(0, 60, 300, 40, BRASS, BRASS_DARK, 3)  # the pilot's old telescope
+    c.rect(170, 60, 50, 56, BRASS_DARK, INK, 3)
     return c
 
 
@@ -412,8 +420,8 @@ def room_safe_open():
 def room_cabinet_open():
     c = Canvas(120, 200)
     c.rect(0, 0, 116, 196, (30, 30, 34), INK, 4)
-    c.ellipse(0, 20, 60, 60, PAPER, INK, 3)
-    clock_hands(c, 0, 20, 11, 26)
+    for x in (-30, 0, 30):  # rolled charts
+        c.rect(x, 30, 24, 80, PAPER, INK, 2, radius=6)
     return c
 
 
@@ -546,7 +554,7 @@ def clock_big():
         a = math.radians(90 - h * 30)
         c.line([(math.cos(a) * 100, math.sin(a) * 100), (math.cos(a) * 115, math.sin(a) * 115)],
                INK, 5)
-    clock_hands(c, 0, 0, 11, 110)
+    clock_hands(c, 0, 0, STOPPED[0], 110, STOPPED[1])
     return c
 
 

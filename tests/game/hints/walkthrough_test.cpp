@@ -153,6 +153,7 @@ TEST_F(Walkthrough, FinishedStepsMarkTheirPagesAsThePlayerGoes) {
 TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
     struct Step {
         const char* what;
+        int room;  // its locked door, unlocked first
         std::vector<std::pair<std::string, float>> taps;
         int page;
     };
@@ -160,14 +161,14 @@ TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
     const std::vector<std::pair<std::string, float>> toHallway = {{scene + "scene27/btn_3", 1.1f}};
     const Step steps[] = {
         {"room 22's drawer",
-         {{scene + "scene29/btn_2", 1.1f},
-          {scene + "scene31/btn_2", 0.5f},
+         22,
+         {{scene + "scene31/btn_2", 0.5f},
           {scene + "s31_guizi2/knob/click", 0.8f},
           {scene + "s31_guizi2/drawer/mask/item", 1.5f}},
          10},
         {"room 24's cabinet",
-         {{scene + "scene29/btn_4", 1.1f},
-          {scene + "scene33/btn_6", 0.5f},
+         24,
+         {{scene + "scene33/btn_6", 0.5f},
           {scene + "s33_guizi6/cabinet/keys/2", 0.1f},
           {scene + "s33_guizi6/cabinet/keys/5", 0.1f},
           {scene + "s33_guizi6/cabinet/keys/1", 0.1f},
@@ -182,6 +183,8 @@ TEST_F(Walkthrough, GuestRoomStepsMarkTheirPages) {
         enter(20, 3);
         for (const auto& [path, wait] : toHallway)
             tap(path, wait);
+        auto entered = test_support::unlockGuestRoom(*game, s.room);
+        ASSERT_TRUE(entered.ok) << s.what << ": " << entered.message;
         for (const auto& [path, wait] : s.taps)
             tap(path, wait);
         auto& prefs = game::gamePrefs(world());

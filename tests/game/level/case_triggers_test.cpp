@@ -17,6 +17,7 @@
 #include "game/register_components.h"
 #include "game/save/sql_facade.h"
 #include "game/save/sqlite_tt.h"
+#include "support/bundled_case.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -68,7 +69,10 @@ class CaseTriggers : public ::testing::Test {
     }
     void toRoom23Balcony() {
         tap(std::string(kPage) + "scene27/btn_3", 1.1f);
-        tap(std::string(kPage) + "scene29/btn_3", 1.1f);
+        auto entered = test_support::unlockGuestRoom(*game, 22);
+        ASSERT_TRUE(entered.ok) << entered.message;
+        tap(std::string(kPage) + "scene31/btn_4", 0.5f);  // the connecting door
+        tap(std::string(kPage) + "s31_guizi4/handle/click", 1.2f);
         ASSERT_EQ(top(), "scene32");
         tap(std::string(kPage) + "scene32/btn_1", 0.5f);
         ASSERT_EQ(top(), "s32_guizi1");
@@ -155,7 +159,8 @@ TEST_F(CaseTriggers, TheRadiosPieceReachesTheBarOnce) {
     };
     auto toRadio = [this] {
         tap(std::string(kPage) + "scene27/btn_3", 1.1f);
-        tap(std::string(kPage) + "scene29/btn_2", 1.1f);
+        auto entered = test_support::unlockGuestRoom(*game, 22);
+        ASSERT_TRUE(entered.ok) << entered.message;
         tap(std::string(kPage) + "scene31/btn_1", 0.5f);
     };
     start();
