@@ -4,7 +4,8 @@ wake-up panel after a fall and the items found there, in the flat style of gen_c
 
     /usr/bin/python3 tools/gen_triggers_art.py [content-dir]
 
-Pictures go to game1/art/triggers/ and item icons to item1/. Rects noted in the docstrings are the
+Pictures go to game1/art/triggers/ and item icons to item1/ (the radio log, the photograph and
+the mended note are drawn by gen_radio_rooms_art.py). Rects noted in the docstrings are the
 ones the templates under content/game1/scene/ use. Words a player reads are texts laid over these
 pictures by the templates, never drawn here. The output is committed; run again only to change it.
 """
@@ -23,7 +24,6 @@ GLOW = (150, 255, 170)
 RED = (200, 50, 40)
 BED = (160, 60, 60)
 SHEET = (230, 226, 214)
-PHOTO = (190, 176, 150)
 
 
 def room(wall=WALL, wall_dark=WALL_DARK):
@@ -267,39 +267,6 @@ def piece(n):
     return draw
 
 
-def whole_note():
-    c = Canvas(240, 240)
-    c.polygon([(-90, 110), (90, 110), (84, -110), (-86, -110)], PAPER, (150, 130, 100))
-    c.line([(-30, 110), (-22, -110)], (170, 150, 120), 2)
-    c.line([(30, 110), (36, -110)], (170, 150, 120), 2)
-    for i in range(7):
-        y = 80 - i * 26
-        c.line([(-65, y), (65, y)], (90, 80, 70), 3)
-    return c
-
-
-def radio_log():
-    c = Canvas(240, 240)
-    c.rect(0, 0, 170, 220, PAPER, (150, 130, 100), 3)
-    for i in range(8):
-        y = 80 - i * 22
-        c.line([(-60, y), (60, y)], (60, 90, 140), 2)
-    c.ellipse(40, 90, 40, 20, None, RED, 3)
-    return c
-
-
-def photograph():
-    c = Canvas(240, 240)
-    c.rect(0, 0, 220, 170, (250, 248, 240), (150, 140, 120), 3)
-    c.rect(0, 8, 190, 130, PHOTO)
-    c.rect(60, 30, 24, 90, (240, 240, 230))
-    c.ellipse(-40, 0, 24, 24, (90, 70, 60))
-    c.rect(-40, -40, 30, 50, (90, 70, 60))
-    c.ellipse(-5, 0, 24, 24, (110, 80, 70))
-    c.rect(-5, -40, 30, 50, (110, 80, 70))
-    return c
-
-
 def icon_piece(n):
     def draw():
         c = Canvas(240, 240)
@@ -390,12 +357,9 @@ PICTURES = {
     ART + "manual_button": manual_button,
     ART + "close_button": close_button,
     ART + "closeup_card": closeup_card,
-    "item1/g1_radio_zhi": radio_log,
-    "item1/g1_paint_LookItem": photograph,
     "item1/g1_suipian1": icon_piece(1),
     "item1/g1_suipian2": icon_piece(2),
     "item1/g1_suipian3": icon_piece(3),
-    "item1/g1_torn_zhi": whole_note,
 }
 
 

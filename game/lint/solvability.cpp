@@ -9,8 +9,9 @@ namespace game::lint {
 
 namespace {
 
-// Thirty times what the bundled case needs; past it the dead-end search says it stopped.
-constexpr std::size_t kMaxStates = 5000;
+// Several times what the bundled case needs (about 6,500 states once its questionings branch,
+// under two seconds); past it the dead-end search says it stopped.
+constexpr std::size_t kMaxStates = 40000;
 constexpr std::size_t kDeadEndsShown = 5;
 
 Finding problem(std::string text) {

@@ -57,6 +57,10 @@ readMessagePanel::readMessagePanel() {
     onMessage("Click", [this](const engine::MessageArg& a) { Click(engine::argNode(a)); });
 }
 
+bool dialogueOpen(engine::World& world) {
+    return static_cast<bool>(world.classState<TalkPanelStatics>().instance);
+}
+
 void readMessagePanel::describe(engine::Fields& f) {
     f("speed", speed);
 }

@@ -64,4 +64,7 @@ class readMessagePanel : public engine::Component {
     bool closed_ = false;
 };
 
+// Whether a dialogue panel is on show in this world.
+bool dialogueOpen(engine::World& world);
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/level/new_event_interface.h"
+#include "game/story/read_message_panel.h"
 
 namespace game {
 
@@ -35,12 +36,17 @@ void talkAction::Click(engine::Node* tr) {
 }
 
 void talkAction::play() {
+    // Shown panels are switched off and on; starting again would end this dialogue unread.
+    if (talking_ && dialogueOpen(world())) return;
+    talking_ = true;
     // The dialogue may outlive this object (its panel closed meanwhile).
     engine::Ref<talkAction> self(this);
     GameManager::GetInstance(world()).showTalk(
         talkID,
         [self] {
-            if (self) self->openGuizi();
+            if (!self) return;
+            self->talking_ = false;
+            self->openGuizi();
         },
         root.empty() ? kDefaultRoot : root);
 }

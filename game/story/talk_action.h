@@ -25,6 +25,8 @@ class talkAction : public baseGuizi {
 
   private:
     void play();
+
+    bool talking_ = false;  // its dialogue is open
 };
 
 // Shows the button back to the conversation in scene 7 each time its object is disabled.

@@ -17,7 +17,10 @@ void updataSJ::describe(engine::Fields& f) {
     f("itemName", itemName);
 }
 
-void updataSJ::start() {
+void updataSJ::onEnable() {
+    baseGuizi::onEnable();
+    if (shown_) return;
+    shown_ = true;
     auto& core = GameManager::GetInstance(world());
     // Its panel is built again on every visit; the event was announced on the first.
     if (itemName.empty() || core.GetEventIsOk(itemName)) return;

@@ -9,14 +9,19 @@
 
 namespace game {
 
-// Records the evidence event `itemName` when it starts, shows the evidence-updated notice and
-// completes. An event already recorded is not recorded, announced or completed again.
+// Records the evidence event `itemName` when it is first shown, shows the evidence-updated notice
+// and completes. It acts in the frame it is shown rather than at its first update, so a clue shown
+// by a completion that closes its panel at once (the note board going back) is still recorded. An
+// event already recorded is not recorded, announced or completed again.
 class updataSJ : public baseGuizi {
   public:
     void describe(engine::Fields& f) override;
-    void start() override;
+    void onEnable() override;
 
     std::string itemName;
+
+  private:
+    bool shown_ = false;
 };
 
 // Shows `openItem` exactly when the choice flag "valueKey" + `theKey` is set.

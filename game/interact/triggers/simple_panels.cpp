@@ -34,12 +34,18 @@ void onClick(engine::Node* button, std::function<void(engine::Node*)> handler) {
 }
 }  // namespace
 
+void Event_phone::describe(engine::Fields& f) {
+    f("infoID", infoID);
+}
+
 void Event_phone::start() {
     return_btn = node().findChild("return");
     onClick(return_btn.get(), [this](engine::Node* go) { Click(go); });
     engine::Node* info = node().findChild("info");
     te = info ? info->get<engine::Text>() : nullptr;
-    if (te) te->setText(phoneMessage(currentLanguage(world())));
+    if (!te) return;
+    te->setText(infoID != 0 ? otherInfo::getInfo(world(), infoID)
+                            : std::string(phoneMessage(currentLanguage(world()))));
 }
 
 void Event_phone::Click(engine::Node* button) {

@@ -15,11 +15,14 @@ namespace game {
 // A phone message: "info" shows the caller's words in the device's language; "return" goes back.
 class Event_phone : public engine::Component {
   public:
+    void describe(engine::Fields& f) override;
     void start() override;
     void Click(engine::Node* button);
 
     engine::NodeRef return_btn;
     engine::Text* te = nullptr;
+    // A case's own message on the phone: a miscellaneous text id; 0 keeps the built-in one.
+    std::int32_t infoID = 0;
 };
 
 // A panel whose only control is "return", which goes back.

@@ -272,6 +272,18 @@ TEST_F(Triggers, EventIsRecordedAnnouncedAndCompletedOnceOverRebuilds) {
     EXPECT_EQ(count("get:g_prize x1"), 1);
 }
 
+// A completion that shows the recorder and closes its panel in the same frame (the note board
+// going back once its last piece is laid): the event is still recorded, in that frame.
+TEST_F(Triggers, EventShownByAPanelClosedInTheSameFrameIsRecorded) {
+    engine::Node* panel = open("triggers/progress");
+    panel->find("record")->setActive(true);
+    panel->setActive(false);
+    EXPECT_EQ(game::gamePrefs(world()).getInt("ev_radio", 0), 1);
+    game.frames(2);
+    EXPECT_EQ(game::gamePrefs(world()).getString("allEvent", ""), "ev_radio");
+    EXPECT_EQ(game::GameManager::GetInstance(world()).showUpdataCount, 1);
+}
+
 // The love-letter viewer picks its picture by language group: "_c", "_r" or "_u" (pictures of
 // 10, 20 and 30 pixels in the test content).
 TEST(LoveNoteViewer, ShowsThePictureOfTheDevicesLanguageGroup) {

@@ -117,11 +117,9 @@ TEST_F(CaseTriggers, CloseUpsShowTheItemsPictureNameAndDescriptionInEveryLanguag
         const char* logName;
     };
     const Case cases[] = {
-        {"zh-CN", "12号房的钥匙", "无线电日志"},
-        {"zh-TW", "12號房的鑰匙", "無線電日誌"},
-        {"ja-JP", "12号室の鍵", "無線日誌"},
-        {"en-US", "Key to Room 12", "Radio Log Page"},
-        {"fr-FR", "Key to Room 12", "Radio Log Page"},
+        {"zh-CN", "12号房的钥匙", "无线电日志"},  {"zh-TW", "12號房的鑰匙", "無線電日誌"},
+        {"ja-JP", "12号室の鍵", "無線日誌"},      {"en-US", "Key to Room 12", "Radio Log"},
+        {"fr-FR", "Key to Room 12", "Radio Log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -161,6 +159,13 @@ TEST_F(CaseTriggers, TheRadiosPieceReachesTheBarOnce) {
         tap(std::string(kPage) + "scene27/btn_3", 1.1f);
         auto entered = test_support::unlockGuestRoom(*game, 22);
         ASSERT_TRUE(entered.ok) << entered.message;
+        // The keypad waits for the channel Miss Lark names (her second answer).
+        tap(std::string(kPage) + "scene31/btn_5", 0.5f);
+        tap(std::string(kPage) + "s31_guizi5/intro/click", 0.6f);
+        tap(std::string(kTalk) + "pass", 0.6f);
+        tap(std::string(kTalk) + "info/2", 0.6f);
+        tap(std::string(kTalk) + "pass", 0.5f);
+        tap(std::string(kPage) + "s31_guizi5/return", 0.5f);
         tap(std::string(kPage) + "scene31/btn_1", 0.5f);
     };
     start();

@@ -227,6 +227,22 @@ TEST_F(TalkObject, StartTalkPlaysEachTimeItIsEnabled) {
     EXPECT_TRUE(reward->activeSelf());
 }
 
+// A panel is switched off and on as it is shown: its dialogue must not start over, which would end
+// the first one at once and complete the object before a line is read.
+TEST_F(TalkObject, OffAndOnWhileItsDialogueIsOpenKeepsThatDialogue) {
+    witness->setActive(false);
+    action->startTalk = true;
+    witness->setActive(true);
+    witness->setActive(false);
+    witness->setActive(true);
+    game.wait(0.1f);
+    EXPECT_FALSE(reward->activeSelf());
+    ASSERT_TRUE(at(kPanel));
+    playToTheEnd();
+    EXPECT_TRUE(reward->activeSelf());
+    EXPECT_FALSE(at(kPanel));
+}
+
 }  // namespace
 
 namespace {
