@@ -40,6 +40,7 @@
 #include "game/level/game_scene_manager.h"
 #include "game/level/item_show.h"
 #include "game/level/new_event_interface.h"
+#include "game/level/register_level.h"
 #include "game/level/sc_click_effivt.h"
 #include "game/level/scene_panel_common.h"
 #include "game/level/ui_manager.h"
@@ -124,6 +125,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     r.add<putItem_op_xwj>("putItem_op_xwj");
 
     // Each later subsystem keeps its own list, so adding a component touches only its folder.
+    registerLevelComponents(r);
     registerTriggerComponents(r);
     registerBoardPuzzleComponents(r);
     registerMiniGameComponents(r);

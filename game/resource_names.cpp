@@ -63,6 +63,18 @@ constexpr std::array kNames{
     CodeResource{"music/useItem", K::Sound, "gameSceneManager.useItem"},
     CodeResource{"music/openDoor", K::Sound, "scene panel doors"},
     CodeResource{"music/guizi", K::Sound, "cabinets without their own sound"},
+    CodeResource{"music/wrongItem", K::Sound, "placements offered the wrong item"},
+    CodeResource{"music/locked", K::Sound, "locks and containers that do not give"},
+    CodeResource{"music/unlock", K::Sound, "code locks opening"},
+    CodeResource{"music/puzzleMove", K::Sound, "mini-game moves without a button sound"},
+    CodeResource{"music/puzzleSolved", K::Sound, "mini-games completed"},
+    CodeResource{"music/page", K::Sound, "walkthrough pages and papers"},
+    CodeResource{"music/talkLine", K::Sound, "readMessagePanel lines"},
+    CodeResource{"music/choice", K::Sound, "readSeleInfoPanel questions"},
+    CodeResource{"music/evidence", K::Sound, "GameManager.showUpdataSJ"},
+    CodeResource{"music/gold", K::Sound, "GetGoldPanel"},
+    CodeResource{"music/ending", K::Sound, "gameOverShow"},
+    CodeResource{"music/nothingHere", K::Sound, "taps that reach nothing"},
 };
 
 std::vector<std::string> extensions(ResourceKind kind) {

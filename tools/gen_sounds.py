@@ -3,8 +3,8 @@
 
     python3 tools/gen_sounds.py [content-dir]
 
-Standard library only. Effects are 16-bit and under a second; the main music is a gentle
-pentatonic phrase that loops without a seam, stored 8-bit to stay small. The output is
+Standard library only. Effects are 16-bit and under a second. The music is written by
+gen_music.py, the sounds of the player's other actions by gen_action_sounds.py. The output is
 deterministic and committed; run again only to change the sounds.
 """
 
@@ -88,16 +88,6 @@ BELL = ((1, 1.0), (2, 0.35), (3, 0.12))
 SOFT = ((1, 1.0), (2, 0.15))
 
 
-def main_music():
-    # Eight notes of a slow pentatonic phrase; each dies away within its own beat, so the end
-    # meets the start cleanly when the clip loops.
-    notes = [392.0, 440.0, 523.3, 587.3, 523.3, 440.0, 392.0, 329.6]
-    beat = 0.4
-    melody = sequence(*[tone(beat, f, 0.25, decay=5.0, harmonics=SOFT) for f in notes])
-    bass = sequence(*[tone(beat * 4, f, 0.18, decay=1.2) for f in (130.8, 98.0)])
-    return mix(melody, bass)
-
-
 SOUNDS = {
     # A short soft tick for every button.
     "btnCommon": lambda: tone(0.07, 880.0, 0.25, decay=40.0, harmonics=SOFT),
@@ -118,9 +108,8 @@ SOUNDS = {
     "guizi": lambda: mix(noise(0.22, 0.5, 22.0, 0.15), tone(0.22, 240.0, 0.2, decay=20.0)),
     # A drawer sliding out.
     "drawer": lambda: sequence(noise(0.28, 0.45, 3.0, 0.08), noise(0.06, 0.5, 40.0, 0.3)),
-    "mainMusic": main_music,
 }
-EIGHT_BIT = {"mainMusic"}
+EIGHT_BIT = set()
 
 
 def main():

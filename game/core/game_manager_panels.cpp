@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/message_show.h"
@@ -118,6 +119,7 @@ void GameManager::closeWaiting_() {
 
 void GameManager::showUpdataSJ() {
     ++showUpdataCount;
+    playSoundEffect(world(), sound::kEvidence);
     loadUnder("Prefabs/public/UpdataSJ", kUiRoot);
     if (showUpdataCount == 2) {
         showUpdataCount = 0;

@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/action_sounds.h"
+#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_tween.h"
 #include "game/frontend/frontend_ui.h"
@@ -49,6 +51,7 @@ void GetGoldPanel::onEnable() {
 
 void GetGoldPanel::ShowAmount() {
     ++shownGain_;
+    playSoundEffect(world(), sound::kGold);
     if (inner) {
         world().tweens().kill(inner.get());
         inner->setScale({1, 1, 1});

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_prefs.h"
@@ -154,6 +155,7 @@ bool helpPanel::buyPage(int page) {
 }
 
 void helpPanel::initPage(int level, int page) {
+    playSoundEffect(world(), sound::kPage);
     view().draw(world(), level, page, page, helpPanelStatics(world()).maxPag);
 }
 

@@ -120,6 +120,9 @@ class baseGuizi : public engine::Component {
     std::string OverOpenOtherGUiziChild;
     std::string OverCloseOtherGUiziChild;
     std::string xiaoGameIdKey;
+    // Heard when the completion shows (a resource path, empty for none). Not scene data: the
+    // component types that have one (mini-games, code locks) set it when they are made.
+    std::string overSound;
 
     SqlFacade& db();
     std::int32_t currentLevel();

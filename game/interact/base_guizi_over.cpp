@@ -33,6 +33,7 @@ void baseGuizi::OtherCheck() {
     }
     earnCompletion();
     completion_ = CompletionState::Shown;
+    if (!overSound.empty()) playSoundEffect(world(), overSound);
     runCompletion(Phase::Show);
 }
 

@@ -31,7 +31,7 @@ void tapChoiceTarget(Target& t) {
     std::string item = selectedItem(t.world());
     const ItemChoice* choice = choiceFor(t.choices, item);
     if (!choice) {
-        refuseItem(t.clickEvent, t.noNothingToPutOBJ);
+        refuseItem(t, item, t.clickEvent, t.noNothingToPutOBJ);
         return;
     }
     if (!conditionHolds(t, t.cantOPEvent)) return;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/level/new_event_interface.h"
 
@@ -28,6 +29,7 @@ void open_guizi::start() {
 
 void open_guizi::Click(engine::Node*) {
     if (!GetCanOp()) {
+        playSoundEffect(world(), sound::kLocked);
         if (noNothingToPutOBJ) noNothingToPutOBJ->setActive(true);
         return;
     }

@@ -34,7 +34,7 @@ std::string listedSelection(Target& t) {
     warnIfNamedSceneMissing(t);
     std::string item = selectedItem(t.world());
     if (item.empty() || !listed(t.useList, item)) {
-        refuseItem(t.clickEvent, t.noNothingToPutOBJ);
+        refuseItem(t, item, t.clickEvent, t.noNothingToPutOBJ);
         return {};
     }
     return item;

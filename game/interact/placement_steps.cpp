@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/graphic.h"
+#include "game/core/action_sounds.h"
+#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/interact/base_guizi.h"
 #include "game/interact/interact_links.h"
@@ -49,13 +51,16 @@ void warnIfNamedSceneMissing(baseGuizi& target) {
     if (!target.CallObjName.empty() && !target.CallObj) warnSceneMissing(target);
 }
 
-void refuseItem(engine::Signal<>& clickEvent, const engine::NodeRef& nothingToPut) {
+void refuseItem(baseGuizi& target, const std::string& item, engine::Signal<>& clickEvent,
+                const engine::NodeRef& nothingToPut) {
+    playSoundEffect(target.world(), item.empty() ? sound::kNothingHere : sound::kWrongItem);
     clickEvent.emit();
     if (nothingToPut) nothingToPut->setActive(true);
 }
 
 bool conditionHolds(baseGuizi& target, engine::Signal<>& cantOPEvent) {
     if (target.GetCanOp()) return true;
+    playSoundEffect(target.world(), sound::kLocked);
     cantOPEvent.emit();
     return false;
 }

@@ -39,10 +39,13 @@ void listenForTaps(const engine::NodeRef& button, std::function<void(engine::Nod
 void warnSceneMissing(baseGuizi& target);
 void warnIfNamedSceneMissing(baseGuizi& target);
 
-// A tap with no item or a wrong one: `clickEvent`, and the nothing-to-put object shown.
-void refuseItem(engine::Signal<>& clickEvent, const engine::NodeRef& nothingToPut);
+// A tap with no item or a wrong one (`item`, empty for none): `clickEvent`, the nothing-to-put
+// object shown, and a sound saying which of the two it was.
+void refuseItem(baseGuizi& target, const std::string& item, engine::Signal<>& clickEvent,
+                const engine::NodeRef& nothingToPut);
 
-// False, with `cantOPEvent` raised, when the container condition does not hold.
+// False, with `cantOPEvent` raised and the locked sound, when the container condition does not
+// hold.
 bool conditionHolds(baseGuizi& target, engine::Signal<>& cantOPEvent);
 
 // The picture named like `item` under `root`, or null.

@@ -41,7 +41,7 @@ void putItem_op_2C1::Click(engine::Node*) {
     if (isOver) return;
     std::string item = placement::selectedItem(world());
     if (item.empty() || (item != useItem1 && item != useItem2)) {
-        placement::refuseItem(clickEvent, noNothingToPutOBJ);
+        placement::refuseItem(*this, item, clickEvent, noNothingToPutOBJ);
         return;
     }
     if (placement::conditionHolds(*this, cantOPEvent)) place(item);

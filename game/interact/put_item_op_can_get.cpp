@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/interact/guizi_text.h"
 #include "game/interact/interact_links.h"
@@ -84,6 +85,7 @@ void putItem_op_canGet::Click(engine::Node* go) {
     }
     std::string item = placement::selectedItem(world());
     if (item.empty() || !placement::listed(splitAt(useItems, ','), item)) {
+        playSoundEffect(world(), item.empty() ? sound::kNothingHere : sound::kWrongItem);
         clickEvent.emit();
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/interact/put_item_op_new.h"
 
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/interact/placement_steps.h"
 
@@ -23,12 +24,16 @@ bool putItem_op_new::accepts(const std::string& item) const {
     return !item.empty() && !useItems.empty() && item.find(useItems) != std::string::npos;
 }
 
-// No clickEvent here: a wrong item or none leaves the target silent. The item is used up before
-// the message, unlike the other targets.
+// No clickEvent here: a wrong item or none only sounds. The item is used up before the message,
+// unlike the other targets.
 void putItem_op_new::Click(engine::Node*) {
     if (isOver) return;
     std::string item = placement::selectedItem(world());
-    if (!accepts(item) || !placement::conditionHolds(*this, cantOPEvent)) return;
+    if (!accepts(item)) {
+        playSoundEffect(world(), item.empty() ? sound::kNothingHere : sound::kWrongItem);
+        return;
+    }
+    if (!placement::conditionHolds(*this, cantOPEvent)) return;
     playButtonSound(world());
     if (!keepItem) placement::consume(world(), item);
     placement::sendUseMessage(*this, callUseItemMethod, item);

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 constexpr float kMainMusicDelay = 1.0f;
-constexpr const char* kMainMusic = "music/mainMusic";
 
 bool contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
@@ -37,8 +36,7 @@ void gameSceneManager::awake() {
                     {"s26_guizi2", "rundom_numb_1"}};
     world().classState<gameSceneManagerStatics>().instance = this;
     invoke(kMainMusicDelay, [this] {
-        if (audioManager* audio = audioManager::GetInstance(world()))
-            audio->PlayMainMuisc(kMainMusic);
+        if (audioManager* audio = audioManager::GetInstance(world())) audio->PlayMainMuisc(music);
     });
     if (GameManager::statics(world()).cur_level == GameManager::kHomeMarker) return;
     std::string scene = "scene" + std::to_string(GameManager::GetCurScene(world()));

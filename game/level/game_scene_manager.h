@@ -29,7 +29,10 @@ class gameSceneManager : public engine::Component {
     // Null when no game scene is loaded.
     static gameSceneManager* instance(engine::World& world);
 
-    void describe(engine::Fields& f) override { f("showInterstitialTime", showInterstitialTime); }
+    void describe(engine::Fields& f) override {
+        f("showInterstitialTime", showInterstitialTime);
+        f("music", music);
+    }
     void awake() override;
     void start() override;
     void onDestroy() override;
@@ -68,6 +71,7 @@ class gameSceneManager : public engine::Component {
     engine::NodeRef itemShowPanel;
     std::string nowTX;
     int showInterstitialTime = kDefaultInterstitialSeconds;
+    std::string music = "music/mainMusic";  // a resource path; the home screen plays mainMusic too
     bool canShowInterstitial = false;
     int nowTime = 0;
 

@@ -1,5 +1,6 @@
 #include "game/level/scene_panel_common.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
@@ -46,6 +48,17 @@ int buttonNumber(const std::string& name) {
     auto [end, err] = std::from_chars(first, last, n);
     return err == std::errc() && end == last ? n : 0;
 }
+
+}  // namespace
+
+bool isScenePanelName(std::string_view name) {
+    static constexpr std::string_view kPrefix = "scene";
+    if (name.size() <= kPrefix.size() || name.substr(0, kPrefix.size()) != kPrefix) return false;
+    return std::all_of(name.begin() + kPrefix.size(), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
 
 // A number after a flag name's prefix: "isOver12" -> 12; 0 when it is not one.
 int numberAfter(std::string_view name, std::string_view prefix) {
@@ -260,8 +273,12 @@ void scenePanel_common::Click(engine::Node* go) {
     int n = go ? buttonNumber(go->name()) : 0;
     if (n < 1 || n > kButtons) return;
     NewClickBtn = go;
-    playButtonSound(world());
     const std::string& panel = str[std::size_t(n)];
+    // A button that leads into another room is its door.
+    if (n != 21 && isScenePanelName(panel))
+        playSoundEffect(world(), sound::kDoor);
+    else
+        playButtonSound(world());
     if (n == 21) {
         GameManager::passLevel_sly3(world(), nextLevel);
     } else if (n == 9 && panel.empty()) {

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// A scene panel's name: "scene" and a number ("scene30").
+bool isScenePanelName(std::string_view name);
+
 // The hub of one scene panel ("scene" + number): its numbered buttons open the scene's close-ups,
 // go back or finish the case; it keeps the scene's sub-goal and event flags, which containers set
 // by message and read as conditions; and every time it initialises it puts back what the player

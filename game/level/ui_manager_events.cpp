@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/core/action_sounds.h"
+#include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
 #include "game/level/game_scene_manager.h"
@@ -100,7 +102,9 @@ void uiManager::runItemEvents(const std::string& name) {
 void uiManager::showPaper() {
     closePanel(zhiOBJ.get());
     if (!isOpen(zhiOBJ)) zhiOBJ = loadOverlay(world(), "", "Event_zhi");
-    if (zhiOBJ) zhiOBJ->sendMessage("show");
+    if (!zhiOBJ) return;
+    playSoundEffect(world(), sound::kPage);
+    zhiOBJ->sendMessage("show");
 }
 
 void uiManager::closePanel(engine::Node* keep) {

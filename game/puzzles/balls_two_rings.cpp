@@ -6,6 +6,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/action_sounds.h"
+#include "game/core/core_links.h"
 #include "game/interact/guizi_text.h"
 #include "game/puzzles/mini_game_steps.h"
 
@@ -104,6 +106,7 @@ void g5_game_qiu::Click(engine::Node* tr) {
         moved = turn(youTrRoot, kRightFirstMarker);
     else if (tr == btn2.get())
         moved = exchange();
+    if (moved) playSoundEffect(world(), sound::kPuzzleMove);
     if (moved && solved() && GetCanOp()) {
         onOpen();
         isOver = true;

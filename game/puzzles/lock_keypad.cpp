@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/level/new_event_interface.h"
 
@@ -59,6 +60,7 @@ void jisuanqiPassWord::check() {
         isOver = true;
         return;
     }
+    playSoundEffect(world(), sound::kLocked);
     clear();
 }
 

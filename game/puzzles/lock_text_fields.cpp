@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input_field.h"
+#include "game/core/action_sounds.h"
+#include "game/core/core_links.h"
 #include "game/level/new_event_interface.h"
 
 namespace game {
@@ -41,11 +43,21 @@ void inputPasword::start() {
 void inputPasword::EditEnd(engine::Node*) {
     if (isOver) return;
     int count = std::clamp(btnCount, 1, kFields);
+    bool right = true, filled = true;
     for (int k = 1; k <= count; ++k) {
         engine::InputField* field = fieldOf(input[std::size_t(k)]);
-        if (!field || field->text() != a[std::size_t(k)]) return;
+        right = right && field && field->text() == a[std::size_t(k)];
+        filled = filled && field && !field->text().empty();
     }
-    if (!GetCanOp()) return;
+    // Refused only once every field holds something: a code half typed is not an attempt.
+    if (!right) {
+        if (filled) playSoundEffect(world(), sound::kLocked);
+        return;
+    }
+    if (!GetCanOp()) {
+        playSoundEffect(world(), sound::kLocked);
+        return;
+    }
     onOpen();
     isOver = true;
     for (int k = 1; k <= kFields; ++k)

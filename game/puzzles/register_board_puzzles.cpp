@@ -1,6 +1,8 @@
 #include "game/puzzles/register_board_puzzles.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/core/action_sounds.h"
+#include "game/puzzles/completion_sound.h"
 #include "game/puzzles/lock_keypad.h"
 #include "game/puzzles/lock_text_fields.h"
 #include "game/puzzles/lock_wheels.h"
@@ -15,24 +17,24 @@ namespace game {
 
 void registerBoardPuzzleComponents(engine::ComponentRegistry& r) {
     // Tile boards.
-    r.add<pingtuOP>("pingtuOP");
-    r.add<pingtuOP_1>("pingtuOP_1");
-    r.add<pingtuOP_g1_kaimen>("pingtuOP_g1_kaimen");
+    addSounding<pingtuOP>(r, "pingtuOP", sound::kPuzzleSolved);
+    addSounding<pingtuOP_1>(r, "pingtuOP_1", sound::kPuzzleSolved);
+    addSounding<pingtuOP_g1_kaimen>(r, "pingtuOP_g1_kaimen", sound::kPuzzleSolved);
 
     // Code locks.
-    r.add<inputNumbPassWord>("inputNumbPassWord");
-    r.add<inputNumbPassWord_random>("inputNumbPassWord_random");
-    r.add<inputPasword>("inputPasword");
-    r.add<jisuanqiPassWord>("jisuanqiPassWord");
+    addSounding<inputNumbPassWord>(r, "inputNumbPassWord", sound::kUnlock);
+    addSounding<inputNumbPassWord_random>(r, "inputNumbPassWord_random", sound::kUnlock);
+    addSounding<inputPasword>(r, "inputPasword", sound::kUnlock);
+    addSounding<jisuanqiPassWord>(r, "jisuanqiPassWord", sound::kUnlock);
 
     // Picture puzzles and their clue.
-    r.add<pic_ro>("pic_ro");
-    r.add<pic_ro_g1>("pic_ro_g1");
-    r.add<pic_ro_g2>("pic_ro_g2");
-    r.add<pic_R_L_move>("pic_R_L_move");
-    r.add<pic_UP_Down_move>("pic_UP_Down_move");
-    r.add<Change_picture_op>("Change_picture_op");
-    r.add<Change_picture_op_random>("Change_picture_op_random");
+    addSounding<pic_ro>(r, "pic_ro", sound::kPuzzleSolved);
+    addSounding<pic_ro_g1>(r, "pic_ro_g1", sound::kPuzzleSolved);
+    addSounding<pic_ro_g2>(r, "pic_ro_g2", sound::kPuzzleSolved);
+    addSounding<pic_R_L_move>(r, "pic_R_L_move", sound::kPuzzleSolved);
+    addSounding<pic_UP_Down_move>(r, "pic_UP_Down_move", sound::kPuzzleSolved);
+    addSounding<Change_picture_op>(r, "Change_picture_op", sound::kPuzzleSolved);
+    addSounding<Change_picture_op_random>(r, "Change_picture_op_random", sound::kPuzzleSolved);
     r.add<randomChange>("randomChange");
 }
 

@@ -1,8 +1,10 @@
 #include "game/puzzles/register_mini_games.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/core/action_sounds.h"
 #include "game/puzzles/balls_two_rings.h"
 #include "game/puzzles/blocks_sliding_board.h"
+#include "game/puzzles/completion_sound.h"
 #include "game/puzzles/g1_dial.h"
 #include "game/puzzles/g1_gauges.h"
 #include "game/puzzles/g1_item_spot.h"
@@ -20,29 +22,29 @@ namespace game {
 
 void registerMiniGameComponents(engine::ComponentRegistry& r) {
     // Sliding blocks and scrolling maps.
-    r.add<move_fk>("move_fk");
-    r.add<move_fk_g1>("move_fk_g1");
+    addSounding<move_fk>(r, "move_fk", sound::kPuzzleSolved);
+    addSounding<move_fk_g1>(r, "move_fk_g1", sound::kPuzzleSolved);
     r.add<MoveMap>("MoveMap");
     r.add<MoveMap_s5>("MoveMap_s5");
     r.add<MoveMap_s6>("MoveMap_s6");
     r.add<MoveMap_s16>("MoveMap_s16");
 
     // Lamps and balls.
-    r.add<change_color_9gge>("change_color_9gge");
-    r.add<change_color_g5>("change_color_g5");
-    r.add<g5_game_qiu>("g5_game_qiu");
-    r.add<colorChange>("colorChange");
+    addSounding<change_color_9gge>(r, "change_color_9gge", sound::kPuzzleSolved);
+    addSounding<change_color_g5>(r, "change_color_g5", sound::kPuzzleSolved);
+    addSounding<g5_game_qiu>(r, "g5_game_qiu", sound::kPuzzleSolved);
+    addSounding<colorChange>(r, "colorChange", sound::kPuzzleSolved);
 
     // The first case's mini-games.
-    r.add<click_by_one_by_g1_czs>("click_by_one_by_g1_czs");
-    r.add<click_by_one_by_r_g1>("click_by_one_by_r_g1");
-    r.add<g1_>("g1_");
-    r.add<g1_btnClickGame>("g1_btnClickGame");
-    r.add<g1_fanshu>("g1_fanshu");
-    r.add<g1_initpage4>("g1_initpage4");
-    r.add<g1_jiedianxian>("g1_jiedianxian");
-    r.add<g1_s1_zhuananniu>("g1_s1_zhuananniu");
-    r.add<g1_s23_xiaoGame>("g1_s23_xiaoGame");
+    addSounding<click_by_one_by_g1_czs>(r, "click_by_one_by_g1_czs", sound::kPuzzleSolved);
+    addSounding<click_by_one_by_r_g1>(r, "click_by_one_by_r_g1", sound::kPuzzleSolved);
+    addSounding<g1_>(r, "g1_", sound::kPuzzleSolved);
+    addSounding<g1_btnClickGame>(r, "g1_btnClickGame", sound::kPuzzleSolved);
+    addSounding<g1_fanshu>(r, "g1_fanshu", sound::kPuzzleSolved);
+    addSounding<g1_initpage4>(r, "g1_initpage4", sound::kPuzzleSolved);
+    addSounding<g1_jiedianxian>(r, "g1_jiedianxian", sound::kPuzzleSolved);
+    addSounding<g1_s1_zhuananniu>(r, "g1_s1_zhuananniu", sound::kPuzzleSolved);
+    addSounding<g1_s23_xiaoGame>(r, "g1_s23_xiaoGame", sound::kPuzzleSolved);
 }
 
 }  // namespace game

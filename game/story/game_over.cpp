@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
@@ -40,6 +41,7 @@ void gameOver::awake() {
 }
 
 void gameOverShow::awake() {
+    playSoundEffect(world(), sound::kEnding);
     root = node().find("player");
     if (!root) {
         log().warn("gameOverShow ", node().path(), " has no player");

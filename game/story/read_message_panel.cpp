@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/panel_manager.h"
 #include "game/data/table_readers.h"
@@ -194,6 +195,7 @@ void readMessagePanel::setSpeaker(int code) {
 void readMessagePanel::showTalkText() {
     if (isOver() || taskIndex < 0 || taskIndex >= int(lines_.size())) return;
     const TalkLine& line = lines_[std::size_t(taskIndex)];
+    playSoundEffect(world(), sound::kTalkLine);
     setSpeaker(line.speaker);
     const float duration = speed * float(typingCharacters(line.text));
     if (talkText) talkText->setText("");

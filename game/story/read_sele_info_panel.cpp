@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/data/table_readers.h"
@@ -60,6 +61,7 @@ void readSeleInfoPanel::showTalk(int talkID, seleOverCallback CB) {
 }
 
 void readSeleInfoPanel::showSeleData(int talkID) {
+    playSoundEffect(world(), sound::kChoice);
     for (const std::string& entry : talkList) {
         const std::size_t bar = entry.find('|');
         OverTalkID.push_back(entry.substr(0, bar));

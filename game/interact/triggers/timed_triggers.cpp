@@ -2,9 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/core/action_sounds.h"
 #include "game/core/core_links.h"
 #include "game/core/game_manager.h"
 #include "game/core/timer_manager.h"
+#include "game/level/scene_panel_common.h"
 
 namespace game {
 
@@ -59,6 +61,7 @@ void loadScene::onEnable() {
     baseGuizi::onEnable();
     afterSeconds(kDelay, [this](int) {
         onOpen();
+        if (isScenePanelName(sceneName)) playSoundEffect(world(), sound::kDoor);
         showLevelPanel(world(), sceneName, true, true);
     });
 }

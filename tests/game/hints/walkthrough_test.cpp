@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/input/tap.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -84,6 +85,21 @@ TEST_F(Walkthrough, ANewPlayerOpensItFreeAndPaysTicketsThenGoldPageByPage) {
         EXPECT_EQ(text(std::string(kHelp) + "myTip/Text"), std::to_string(s.tickets));
         EXPECT_EQ(text(std::string(kHelp) + "myGold/Text"), std::to_string(s.gold));
     }
+}
+
+TEST_F(Walkthrough, EveryPageTurnedIsHeard) {
+    enter(20, 3);
+    auto pages = [this] {
+        long n = 0;
+        for (const auto& clip : game->audio()->played())
+            n += clip.file.find("/page.") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    tap(std::string(kUi) + "Button_help");
+    EXPECT_EQ(pages(), 1);
+    tap(kHelp + std::string("next_btn"));
+    tap(kHelp + std::string("lastBtn"));
+    EXPECT_EQ(pages(), 3);
 }
 
 TEST_F(Walkthrough, APageThatCannotBePaidForStaysClosed) {

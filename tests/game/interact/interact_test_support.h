@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/interact/interact_links.h"
 #include "game/register_components.h"
@@ -168,6 +171,7 @@ inline test_support::TestGame::Options options(const std::string& dataDir = "") 
     test_support::TestGame::Options o;
     o.registerComponents = registerAll;
     o.dataDir = dataDir;
+    o.headlessAudio = true;
     return o;
 }
 
@@ -207,6 +211,19 @@ class Session {
         return panel;
     }
     engine::Node* at(const std::string& path) { return world().find(path); }
+    // Sounds start being played (and heard) from here on.
+    void listen() {
+        world().createNode("sound")->add<game::addMusicManager>();
+        game.frames(1);
+    }
+    // The clips played so far by name ("locked"), the button tick left out.
+    std::vector<std::string> heard() {
+        std::vector<std::string> names;
+        for (const auto& clip : game.audio()->played())
+            if (auto name = std::filesystem::path(clip.file).stem().string(); name != "btnCommon")
+                names.push_back(name);
+        return names;
+    }
     // A tap through hit testing, as a finger would, on a path below the page root.
     void tap(const std::string& path) {
         auto r = game.tap("Canvas_scene/PanelRoot/" + path);

@@ -125,6 +125,18 @@ TEST_P(Placement, NoItemOrAWrongOneRaisesTheClickEventAndPutsNothing) {
     }
 }
 
+// Nothing held, the wrong thing held, the right thing too early: each refusal sounds different.
+TEST_P(Placement, EachRefusalSaysWhyByItsSound) {
+    listen();
+    const Put& first = GetParam().puts.front();
+    level->selected.reset();
+    tap(std::string(GetParam().name) + "(Clone)/" + first.tapPath);
+    level->select(world(), "zzz");
+    tap(std::string(GetParam().name) + "(Clone)/" + first.tapPath);
+    putOne(first);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"nothingHere", "wrongItem", "locked"}));
+}
+
 TEST_P(Placement, AnAcceptedItemWhileTheConditionFailsRaisesCantOpAndStaysSelected) {
     putOne(GetParam().puts.front());
     EXPECT_EQ(lines(), std::vector<std::string>{"cantOPEvent"});

@@ -59,7 +59,7 @@ TEST(LevelEntry, TheHomeMarkerShowsNoPanelButTheMusicStartsAfterASecond) {
     g.game.wait(0.9f);
     EXPECT_EQ(audio->PlayingMainAudioName, "");
     g.game.wait(0.2f);
-    EXPECT_EQ(audio->PlayingMainAudioName, "music/mainMusic");
+    EXPECT_EQ(audio->PlayingMainAudioName, "music/caseMusic");  // the case's own piece
 }
 
 TEST(LevelEntry, TheBarIsRefilledFromTheDatabaseInItsOrder) {

@@ -207,6 +207,14 @@ TEST_F(Keypad, KeysTypeUntilTheCodeIsAsLongAsTheAnswer) {
     }
 }
 
+TEST_F(Keypad, AWrongCodeIsRefusedAndTheRightOneOpensAudibly) {
+    listen();
+    build(keypad(puzzle_test::completion({{"Answerstr", "1408"}})));
+    press("1409");
+    press("1408");
+    EXPECT_EQ(heard(), (std::vector<std::string>{"locked", "unlock"}));
+}
+
 TEST_F(Keypad, ARightCodeWhoseConditionFailsIsWipedAndShowingAgainStartsEmpty) {
     engine::Node* pad = build(keypad(puzzle_test::completion({{"Answerstr", "12"}}, true)));
     press("12");

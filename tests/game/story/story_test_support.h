@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ inline test_support::TestGame::Options bundled() {
 // The bundled panel templates over the two canvases and no level, with tables of the test's own.
 class StoryTest : public ::testing::Test {
   protected:
-    StoryTest() {
+    explicit StoryTest(test_support::TestGame::Options options = bundled())
+        : game(std::move(options)) {
         for (const char* name : {"Canvas_scene/PanelRoot", "Canvas_ui/Root"}) {
             std::string path(name);
             engine::Node* canvas = w().createNode(path.substr(0, path.find('/')));
@@ -64,7 +66,7 @@ class StoryTest : public ::testing::Test {
         ASSERT_TRUE(r.ok) << r.message;
     }
 
-    test_support::TestGame game{bundled()};
+    test_support::TestGame game;
 };
 
 }  // namespace story_test
