@@ -43,6 +43,7 @@
 #include "game/level/register_level.h"
 #include "game/level/sc_click_effivt.h"
 #include "game/level/scene_panel_common.h"
+#include "game/level/tap_cue.h"
 #include "game/level/ui_manager.h"
 #include "game/puzzles/register_board_puzzles.h"
 #include "game/puzzles/register_mini_games.h"
@@ -97,6 +98,7 @@ void registerComponents(engine::ComponentRegistry& r) {
     // Level scene manager and in-game UI.
     r.add<gameSceneManager>("gameSceneManager");
     r.add<uiManager>("uiManager");
+    r.add<TapCue>("TapCue");
     r.add<itemShow>("itemShow");
 
     // Scene panels and container panels.

@@ -177,6 +177,7 @@ class Builder {
         t.wrap = text.wrap;
         t.richText = text.richText;
         t.lineSpacing = text.lineSpacing;
+        t.minSize = text.minSize;
         t.visibleChars = text.visibleChars;
         if (focused) {
             t.composition = options_.composition;
@@ -249,6 +250,7 @@ std::uint64_t fingerprint(const DrawList& list) {
             f.add(int(t.valign));
             f.add(std::array<bool, 3>{t.wrap, t.richText, t.caret});
             f.add(t.lineSpacing);
+            f.add(t.minSize);
             f.add(t.visibleChars);
             f.add(t.composition);
         }

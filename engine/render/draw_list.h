@@ -23,6 +23,7 @@ struct TextItem {
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    int minSize = 0;  // shrink to fit the rect down to this size; 0: never
     int visibleChars = -1;
     std::string composition;  // text being composed by an input method, shown after the value
     bool caret = false;       // draw a caret after the shown text

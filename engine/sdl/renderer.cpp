@@ -150,7 +150,7 @@ void Renderer::drawItem(const DrawLayer& layer, const DrawItem& item, const Affi
 
 void Renderer::drawText(const TextItem& text, const DrawItem& item, const Affine& m,
                         float pixelsPerUnit) {
-    const TextTexture* t = texts_.get(text, item.area.w, pixelsPerUnit);
+    const TextTexture* t = texts_.get(text, {item.area.w, item.area.h}, pixelsPerUnit);
     if (!t) return;
     const Rect& a = item.area;
     float w = t->blockWidth, h = t->blockHeight;

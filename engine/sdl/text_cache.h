@@ -30,8 +30,8 @@ class TextCache {
     TextCache(SDL_Renderer* renderer, FontCache& fonts, Log& log, bool ignoreBitmapYOffset)
         : renderer_(renderer), fonts_(fonts), log_(log), ignoreYOffset_(ignoreBitmapYOffset) {}
 
-    // `pixelsPerUnit`: output pixels per canvas unit; `rectWidth` in canvas units.
-    const TextTexture* get(const TextItem& text, float rectWidth, float pixelsPerUnit);
+    // `pixelsPerUnit`: output pixels per canvas unit; `rect` in canvas units.
+    const TextTexture* get(const TextItem& text, Vec2 rect, float pixelsPerUnit);
     void endFrame();
 
     std::uint64_t hits() const { return hits_; }
@@ -42,6 +42,7 @@ class TextCache {
     struct Key {
         std::string value, font, composition;
         int size = 0, pixelSize = 0, wrap = 0, visibleChars = 0, lineSpacing = 0;
+        int minSize = 0, fitWidth = 0, fitHeight = 0;  // fitting: the rect in output pixels
         std::uint32_t rgb = 0;
         int align = 0;
         bool richText = false;
@@ -57,8 +58,18 @@ class TextCache {
     static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr std::size_t kMaxEntries = 1024;
 
-    TextTexture make(const TextItem& text, const FontChoice& font, int pixelSize, float wrapPixels,
-                     float pixelsPerUnit);
+    // How a text of one size is drawn at `pixelsPerUnit` output pixels per canvas unit.
+    struct Scale {
+        int pixelSize = 0;  // TTF only
+        float fontPixelsPerUnit = 1;
+        float wrapPixels = 0;
+    };
+    Scale scaleOf(const TextItem& text, const FontChoice& font, float rectWidth,
+                  float pixelsPerUnit) const;
+    TextTexture make(const TextItem& text, const FontChoice& font, const Scale& scale);
+    // The largest size from `text.size` down to `text.minSize` whose block fits `rect`.
+    TextTexture makeFitted(const TextItem& text, const FontChoice& font, Vec2 rect,
+                           float pixelsPerUnit);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

@@ -20,6 +20,7 @@ class Text : public Graphic {
         f("wrap", wrap);
         f("richText", richText);
         f("lineSpacing", lineSpacing);
+        f("minSize", minSize);
     }
     void setText(std::string s) {
         value = std::move(s);
@@ -34,6 +35,9 @@ class Text : public Graphic {
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    // Above 0 and below `size`: a text too big for its rect is drawn smaller, down to this size,
+    // so a long translation fits where a short one was laid out.
+    int minSize = 0;
     // How much of `value` shows, in characters (not bytes); -1 shows all. A typewriter tween
     // raises it.
     int visibleChars = -1;

@@ -17,6 +17,7 @@
 #include "game/frontend/settings_panels.h"
 #include "game/frontend/show_frist_panel.h"
 #include "game/frontend/table_label.h"
+#include "game/frontend/tap_cue_switch.h"
 #include "game/frontend/whell_surf_panel.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<lookAdPanel>("lookAdPanel");
     registry.add<LookVedioPanel>("LookVedioPanel");
     registry.add<WheelSurfMutiLanguage>("WheelSurfMutiLanguage");
+    registry.add<tapCueSwitch>("tapCueSwitch");
     registry.add<CJPanel>("CJPanel");
     registry.add<JSPanel>("JSPanel");
     registry.add<openPanelButton>("openPanelButton");

@@ -35,4 +35,8 @@ void showItemCaption(engine::World& world, const std::string& itemName) {
         world.log().debug("no caption display for ", itemName);
 }
 
+void clearItemCaption(engine::World& world, const std::string& itemName) {
+    if (ShowText* caption = ShowText::instance(world)) caption->clearText(itemName);
+}
+
 }  // namespace game

@@ -25,5 +25,7 @@ void requestWalkthrough(engine::World& world);
 
 // The caption of the inventory item the player has just selected.
 void showItemCaption(engine::World& world, const std::string& itemName);
+// An item that left the bar takes its caption with it.
+void clearItemCaption(engine::World& world, const std::string& itemName);
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/panel_manager.h"
 #include "game/level/new_event_interface.h"
 #include "game/level/panel_links.h"
+#include "game/level/tap_cue.h"
 #include "game/save/name_list.h"
 #include "game/save/sqlite_tt.h"
 
@@ -128,6 +129,11 @@ void scenePanel_common::onEnable() {
     GameManager::SetCurScene(world(), Cur_scene);
     fadeIn();
     if (isInit) initData();
+    engine::Ref<scenePanel_common> self(this);
+    TapCue::cueRoom(
+        world(), node(),
+        [self](const engine::Node& b) { return !self || self->GetOver(buttonNumber(b.name())); },
+        true);
 }
 
 void scenePanel_common::onDisable() {
@@ -273,6 +279,7 @@ void scenePanel_common::Click(engine::Node* go) {
     int n = go ? buttonNumber(go->name()) : 0;
     if (n < 1 || n > kButtons) return;
     NewClickBtn = go;
+    TapCue::noteTapped(world(), *go);
     const std::string& panel = str[std::size_t(n)];
     // A button that leads into another room is its door.
     if (n != 21 && isScenePanelName(panel))

@@ -14,6 +14,7 @@
 #include "game/level/game_scene_manager.h"
 #include "game/level/level_links.h"
 #include "game/level/new_event_interface.h"
+#include "game/level/tap_cue.h"
 
 namespace game {
 
@@ -246,6 +247,7 @@ void uiManager::Click(engine::Node* button) {
         loadIntoUi("Prefabs/public/WhellSurfPanel");
     } else if (b == btn_tip_tip) {
         hideTipTip();
+        TapCue::cueAgain(world());
     }
 }
 

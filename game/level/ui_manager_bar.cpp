@@ -118,6 +118,7 @@ void uiManager::showItemUsed(const std::string& name, bool gone) {
     }
     if (!gone) return;  // uses remain
     itemListName.erase(held);
+    clearItemCaption(world(), name);
     --itemCount;
     if (itemRoot->childCount() < kFirstSlots + 1) {
         refillSlots();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/graphic.h"
 #include "game/level/level_links.h"
 #include "game/level/ui_manager.h"
 
@@ -9,6 +10,12 @@ namespace game {
 
 namespace {
 constexpr float kAppearTime = 0.3f;
+
+void catchTaps(engine::Node& button, bool catches) {
+    for (std::size_t i = 0; i < button.componentCount(); ++i)
+        if (auto* g = dynamic_cast<engine::Graphic*>(button.component(i)))
+            g->raycastTarget = catches;
+}
 }  // namespace
 
 void uiManager::startVideoCountUp() {
@@ -25,6 +32,7 @@ void uiManager::videoCountUp() {
     if (!rewardVideoReady(world())) return;  // asked again next second
     if (vedio_btn) {
         vedio_btn->setActive(true);
+        catchTaps(*vedio_btn, true);
         vedio_btn->setScale({0, 0, 1});
         world().tweens().scale(vedio_btn.get(), 1, kAppearTime);
     }
@@ -43,7 +51,9 @@ void uiManager::videoCountDown() {
 
 void uiManager::resetVideoButton() {
     if (vedio_btn && vedio_btn->activeSelf()) {
-        // The appear animation backwards, then out of view.
+        // The appear animation backwards, then out of view. A button on its way out takes no
+        // more taps: one meant for the room below would otherwise open a video.
+        catchTaps(*vedio_btn, false);
         engine::NodeRef button = vedio_btn;
         world().tweens().scale(button.get(), engine::Vec3{0, 0, 1}, kAppearTime);
         invoke(kAppearTime, [button] {

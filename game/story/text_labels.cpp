@@ -40,14 +40,24 @@ void ShowText::showText(const std::string& itemName) {
         log().warn("ShowText ", node().path(), " lacks item or root");
         return;
     }
-    for (engine::Node* old : root->children())
-        world().destroyImmediate(old);
+    clearCaption();
     engine::Node* caption = world().instantiate(*itemNameShow, root.get());
     if (!caption) return;
     caption->setActive(true);
+    shownItem_ = itemName;
     loadWorldTable(world(), TableId::ItemPro);
     if (auto* text = caption->get<engine::Text>())
         text->setText(readItemData::getInfo(world(), itemName));
+}
+
+void ShowText::clearText(const std::string& itemName) {
+    if (root && !shownItem_.empty() && shownItem_ == itemName) clearCaption();
+}
+
+void ShowText::clearCaption() {
+    for (engine::Node* old : root->children())
+        world().destroyImmediate(old);
+    shownItem_.clear();
 }
 
 void showText::describe(engine::Fields& f) {

@@ -17,10 +17,17 @@ class ShowText : public engine::Component {
   public:
     void awake() override;
     void showText(const std::string& itemName);
+    // Takes the caption down when it names `itemName` (an item that has left the bar).
+    void clearText(const std::string& itemName);
     // The caption display most recently started, if it still exists.
     static ShowText* instance(engine::World& world);
 
     engine::NodeRef itemNameShow, root;
+
+  private:
+    void clearCaption();
+
+    std::string shownItem_;
 };
 
 // Its own text from the miscellaneous-text table.

@@ -250,6 +250,46 @@ TEST(SoftwareRender, PartlyTypedTextShowsOnlyItsFirstCharacters) {
     EXPECT_GT(d.ink({10, -60, 190, 120}), 300);
 }
 
+struct FitCase {
+    const char* name;
+    bool wrap;
+    const char* value;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShrinkToFit : public ::testing::TestWithParam<FitCase> {};
+
+// A text too big for its 300 x 60 rect spills out at its own size and stays inside, still drawn,
+// when it may shrink.
+TEST_P(ShrinkToFit, ATooLongTextStaysInsideItsRectWhenItMayShrink) {
+    const FitCase& fit = GetParam();
+    for (int minSize : {0, 12}) {
+        Drawn d;
+        Node* c = d.canvas();
+        auto* t = d.text(c, "t", {0, 0, 300, 60}, fit.value, 40)->get<Text>();
+        t->wrap = fit.wrap;
+        t->minSize = minSize;
+        d.draw();
+        int inside = d.ink({-150, -30, 300, 60});
+        int outside = d.ink({-667, -375, 1334, 750}) - inside;
+        EXPECT_GT(inside, 100) << "minSize " << minSize;
+        if (minSize == 0)
+            EXPECT_GT(outside, 100) << "the fixture must overflow at the text's own size";
+        else
+            EXPECT_EQ(outside, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShrinkToFit,
+    ::testing::Values(FitCase{"one_long_line", false, "Awake all night on the jetty"},
+                      FitCase{"wrapped_lines", true,
+                              "一晩中起きていた……ご自分で桟橋に下りたのでは？"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(SoftwareRender, UnchangedTextIsDrawnOnceAndFadesWithoutRedrawing) {
     Drawn d;
     Node* c = d.canvas();

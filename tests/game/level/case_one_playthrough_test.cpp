@@ -172,8 +172,8 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
     game->wait(2.1f);
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 4u)
-        << "the in-game UI, the item caption, black, the ending";
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 5u)
+        << "the tap cue, the in-game UI, the item caption, black, the ending";
 }
 
 // The key's drawer slides shut, the lock's key pops in and the guest book flies to the bar before
