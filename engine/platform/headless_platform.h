@@ -32,6 +32,15 @@ class HeadlessPlatform : public Platform {
     void setFixedTime(std::optional<LocalDateTime> t) { settings_.fixedTime = t; }
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
+    bool shareText(const std::string& text) override {
+        if (!shareWorks_) return false;
+        shared_.push_back(text);
+        return true;
+    }
+    // A system without a clipboard or share sheet refuses every text.
+    void setShareWorks(bool works) { shareWorks_ = works; }
+    const std::vector<std::string>& sharedTexts() const { return shared_; }
+
   protected:
     bool openCheckedUrl(const std::string& url) override {
         opened_.push_back(url);
@@ -42,6 +51,8 @@ class HeadlessPlatform : public Platform {
     Settings settings_;
     std::string language_;
     std::vector<std::string> opened_;
+    std::vector<std::string> shared_;
+    bool shareWorks_ = true;
     bool quit_ = false;
 };
 

@@ -40,6 +40,10 @@ class Platform {
     // diagnostic.
     bool openUrl(const std::string& url, Log& log);
 
+    // Hands a text to the system for the player to pass on: a desktop puts it on the clipboard,
+    // a phone backend opens the system's share sheet with it. False when the system refused it.
+    virtual bool shareText(const std::string& text) = 0;
+
     // The backend sets it from what the system reports (and again when the screen turns); a
     // desktop run simulates one with --safe-area.
     SafeArea safeArea() const { return safeArea_; }

@@ -82,25 +82,24 @@ std::vector<Node*> World::roots() const {
 }
 
 Node* World::find(std::string_view path) const {
+    // A step that names several active siblings goes on through each in turn until the rest of
+    // the path is found: every panel the panel loader opens is called "PanelManager".
+    auto below = [](auto& self, Node* n, std::string_view rest) -> Node* {
+        if (rest.empty()) return n;
+        auto s = rest.find('/');
+        auto part = rest.substr(0, s);
+        std::string_view after = s == std::string_view::npos ? "" : rest.substr(s + 1);
+        for (auto& c : n->children_)
+            if (c->activeInHierarchy_ && c->name_ == part)
+                if (Node* hit = self(self, c.get(), after)) return hit;
+        return nullptr;
+    };
     auto slash = path.find('/');
     auto first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     for (auto& r : roots_) {
         if (!r->activeInHierarchy_ || r->name_ != first) continue;
-        Node* n = r.get();
-        std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-        while (n && !rest.empty()) {
-            auto s = rest.find('/');
-            auto part = rest.substr(0, s);
-            Node* next = nullptr;
-            for (auto& c : n->children_)
-                if (c->activeInHierarchy_ && c->name_ == part) {
-                    next = c.get();
-                    break;
-                }
-            n = next;
-            rest = s == std::string_view::npos ? "" : rest.substr(s + 1);
-        }
-        if (n) return n;
+        if (Node* n = below(below, r.get(), rest)) return n;
     }
     return nullptr;
 }

@@ -75,7 +75,8 @@ class World {
     Node* attach(std::unique_ptr<Node> node, Node* parent);
     std::unique_ptr<Node> detach(Node* node);
     std::vector<Node*> roots() const;
-    // Searches from the scene roots and sees only active nodes: "Canvas_ui/Root".
+    // Searches from the scene roots and sees only active nodes: "Canvas_ui/Root". Where a step
+    // names several siblings, the first one the rest of the path is found under wins.
     Node* find(std::string_view path) const;
 
     // Deep copy named name + "(Clone)"; references inside the copy point into the copy.

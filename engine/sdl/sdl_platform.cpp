@@ -66,6 +66,10 @@ bool SdlPlatform::isWindowsDesktop() const {
     return std::string(SDL_GetPlatform()) == "Windows";
 }
 
+bool SdlPlatform::shareText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 bool SdlPlatform::openCheckedUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

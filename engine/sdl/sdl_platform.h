@@ -7,8 +7,8 @@
 
 namespace engine::sdl {
 
-// Device services through SDL: preferred locale, preference path, the system browser. Each has
-// an override from the command line.
+// Device services through SDL: preferred locale, preference path, the system browser, the
+// clipboard. Each but the clipboard has an override from the command line.
 class SdlPlatform : public Platform {
   public:
     struct Settings {
@@ -25,6 +25,8 @@ class SdlPlatform : public Platform {
     bool isWindowsDesktop() const override;
     void quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
+    // The clipboard; SDL has no share sheet on a desktop.
+    bool shareText(const std::string& text) override;
 
   protected:
     bool openCheckedUrl(const std::string& url) override;

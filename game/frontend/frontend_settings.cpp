@@ -53,6 +53,7 @@ void readInto(engine::Resources& resources, FrontendSettings& s) {
     text("promotionServer", s.promotionServer);
     list("promotionHosts", s.promotionHosts);
     list("inAdPages", s.inAdPages);
+    text("sharePage", s.sharePage);
     count("promotionListMaxBytes", s.promotionListMaxBytes);
     count("promotionIconMaxBytes", s.promotionIconMaxBytes);
     count("promotionMaxLines", s.promotionMaxLines);

@@ -20,6 +20,8 @@ struct FrontendSettings {
     // Hosts whose pages a promotion may open in the browser.
     std::vector<std::string> promotionHosts;
     std::vector<std::string> inAdPages;  // the store pages of the in-game promotions, in order
+    // The game's page that the share panel passes on; empty: the invitation goes without one.
+    std::string sharePage;
     std::size_t promotionListMaxBytes = 16 * 1024;
     std::size_t promotionIconMaxBytes = 256 * 1024;
     std::size_t promotionMaxLines = 32;

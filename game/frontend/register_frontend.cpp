@@ -15,6 +15,7 @@
 #include "game/frontend/promotion_panels.h"
 #include "game/frontend/sele_level_panel.h"
 #include "game/frontend/settings_panels.h"
+#include "game/frontend/share_panel.h"
 #include "game/frontend/show_frist_panel.h"
 #include "game/frontend/table_label.h"
 #include "game/frontend/tap_cue_switch.h"
@@ -52,6 +53,7 @@ void registerFrontendComponents(engine::ComponentRegistry& registry) {
     registry.add<backButton>("backButton");
     registry.add<backConfirm>("backConfirm");
     registry.add<tableLabel>("tableLabel");
+    registry.add<sharePanel>("sharePanel");
 }
 
 }  // namespace game

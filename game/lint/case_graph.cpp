@@ -59,6 +59,7 @@ const std::set<std::string> kPlainKinds = {
     "showTip",
     "OverScene",
     "updataSJ",
+    "showFristPanel",
     "playani",
     "playani_awake",
     "showAnimHas1",

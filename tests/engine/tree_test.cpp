@@ -10,7 +10,7 @@ using test_support::Recorder;
 namespace {
 
 class Tree : public ::testing::Test {
-protected:
+  protected:
     test_support::TestGame game{test_support::registerTestComponents};
     engine::World& world = game.world();
 };
@@ -34,6 +34,19 @@ TEST_F(Tree, WorldFindSkipsAnInactiveRootOfTheSameName) {
     Node* second = world.createNode("dup");
     first->setActive(false);
     EXPECT_EQ(world.find("dup"), second);
+}
+
+TEST_F(Tree, WorldFindGoesOnThroughTheNextSiblingOfTheSameName) {
+    Node* root = world.createNode("root");
+    Node* first = world.createNode("panel", root);
+    Node* second = world.createNode("panel", root);
+    world.createNode("other", first);
+    Node* wanted = world.createNode("ok", world.createNode("box", second));
+    EXPECT_EQ(world.find("root/panel"), first);
+    EXPECT_EQ(world.find("root/panel/box/ok"), wanted);
+    EXPECT_EQ(world.find("root/panel/box/missing"), nullptr);
+    second->setActive(false);
+    EXPECT_EQ(world.find("root/panel/box/ok"), nullptr);
 }
 
 TEST_F(Tree, SetParentAppendsAsLastChildKeepingLocalPlacement) {

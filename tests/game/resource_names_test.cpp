@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 // Fixed names the code loads that the bundled content does not hold yet. Work that adds one of
 // them takes it off this list; a name missing from the content that is not on it fails.
-const std::vector<std::string> kNotYetBuilt = {
-    "Prefabs/public/sharePanel",
-};
+const std::vector<std::string> kNotYetBuilt = {};
 
 TEST(CodeResources, TheContentLacksOnlyTheNamesNotYetBuilt) {
     engine::Log log;

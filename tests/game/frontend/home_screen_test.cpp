@@ -99,6 +99,7 @@ TEST(HomeScreen, ButtonsOpenTheirPanelsAndPages) {
         {"Canvas_ui/Root/root/reData_btn", "/root/yes", ""},
         {"Canvas_ui/Root/root/caseMap_btn", "/homeBtn", ""},
         {"Canvas_ui/Root/root/caseGrid_btn", "/root/return", ""},
+        {"Canvas_ui/Root/root/share_btn", "/root/copy", ""},
         {"Canvas_ui/Root/root/dianZan_btn", "", "https://store.sleuth.example/app/sleuth"},
         {"Canvas_ui/Root/root/wb_btn", "", "https://social.sleuth.example/sleuth"},
         {"Canvas_ui/Root/root/feaceBook_btn", "", "https://social.sleuth.example/sleuth-first"},
