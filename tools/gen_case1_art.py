@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/gen_case1_art.py [content-dir]
 
 Needs Pillow (Debian: python3-pil) and the WenQuanYi Micro Hei font (fonts-wqy-microhei) for the
-room numbers. Words on signs are not drawn here: the panels put them over the boards as texts from
+hint bubbles. Room numbers and words on signs are not drawn here: the panels put them over the boards as texts from
 the tables, so each language reads its own. Pictures are drawn in scene coordinates: origin at the centre, y up, as the templates
 under content/game1/scene/ place their nodes; the rects noted below are the ones those templates use.
 The output is committed; run again only to change the pictures.
@@ -129,11 +129,12 @@ def lobby():
     # Door 12, left: rect (-420, -10, 200, 380).
     c.rect(-420, -10, 216, 392, WOOD_DARK)
     c.rect(-420, -10, 200, 380, WOOD, WOOD_DARK, 4)
+    c.rect(-420, 218, 64, 40, PAPER, BRASS_DARK, 3, radius=6)   # number plate: a text in scene27
     c.rect(-420, 60, 150, 150, WOOD_LIGHT, WOOD_DARK, 3)
     c.rect(-420, -110, 150, 130, WOOD_LIGHT, WOOD_DARK, 3)
-    c.rect(-420, 150, 64, 40, PAPER, BRASS_DARK, 3, radius=6)
-    c.label(-420, 150, "12", 28, INK)
     c.ellipse(-345, -20, 22, 22, BRASS, BRASS_DARK, 2)
+    for y in (120, -140):
+        c.rect(-514, y, 8, 34, BRASS_DARK)                 # hinges, opposite the lock
     # Key board on the wall, one hook empty.
     c.rect(-230, 110, 150, 110, WOOD_DARK, radius=6)
     for i in range(3):
@@ -164,8 +165,8 @@ def lobby_door12_open():
     """Door 12 standing open: rect (-420, -10, 200, 380) in the lobby."""
     c = Canvas(200, 380)
     c.rect(0, 0, 200, 380, NIGHT)
-    c.rect(-30, -80, 120, 160, (40, 36, 46))                # a bed's end in the dark
-    c.polygon([(70, 190), (100, 175), (100, -175), (70, -190)], WOOD, WOOD_DARK)
+    c.rect(30, -80, 120, 160, (40, 36, 46))
+    c.polygon([(-100, 190), (-70, 175), (-70, -175), (-100, -190)], WOOD, WOOD_DARK)
     return c
 
 
@@ -191,10 +192,14 @@ def room12():
     storm_glass(c, -300, 120, 250, 190)
     c.line([(-300, 215), (-300, 25)], WOOD_DARK, 8)
     c.line([(-425, 120), (-175, 120)], WOOD_DARK, 8)
-    # Bed.
-    c.rect(-200, -150, 440, 150, (170, 60, 60), (110, 40, 40), 4, radius=12)
-    c.rect(-380, -90, 80, 200, WOOD_DARK, radius=8)
-    c.rect(-320, -110, 90, 50, PAPER, radius=10)
+    # The table under the typewriter: the typewriter itself is scene28's btn_2 (-330, -170, 220, 140).
+    c.rect(-330, -248, 260, 16, WOOD_DARK, radius=4)
+    for dx in (-110, 110):
+        c.rect(-330 + dx, -300, 14, 90, WOOD_DARK)
+    # Bed, between the table and the wardrobe: its headboard behind it, the pillow on it.
+    c.rect(-150, -100, 40, 190, WOOD_DARK, radius=8)
+    c.rect(-25, -160, 260, 130, (170, 60, 60), (110, 40, 40), 4, radius=12)
+    c.rect(-95, -112, 80, 36, PAPER, radius=10)
     # Wardrobe, clear of the inventory bar: rect (250, 0, 300, 440).
     c.rect(250, 0, 300, 440, WOOD, WOOD_DARK, 5)
     for dx in (-72, 72):
@@ -263,8 +268,9 @@ def door12_closeup():
     c.rect(0, 0, 420, 660, WOOD, WOOD_DARK, 5)
     c.rect(0, 130, 320, 230, WOOD_LIGHT, WOOD_DARK, 4)
     c.rect(0, -200, 320, 200, WOOD_LIGHT, WOOD_DARK, 4)
-    c.rect(0, 290, 110, 64, PAPER, BRASS_DARK, 4, radius=8)
-    c.label(0, 290, "12", 44, INK)
+    c.rect(-310, 150, 110, 64, PAPER, BRASS_DARK, 4, radius=8)  # number plate: a text in s27_guizi2
+    for y in (230, -230):
+        c.rect(-214, y, 12, 60, BRASS_DARK)                 # hinges, opposite the lock
     c.rect(140, -20, 76, 140, BRASS, BRASS_DARK, 4, radius=10)  # the lock plate
     c.ellipse(140, 0, 22, 22, NIGHT)
     c.polygon([(134, -4), (146, -4), (150, -40), (130, -40)], NIGHT)
@@ -285,8 +291,8 @@ def key_in_lock():
 def door12_closeup_open():
     c = Canvas(*SCREEN)
     c.rect(0, 0, 420, 660, NIGHT)
-    c.rect(-40, -200, 260, 200, (40, 36, 46))
-    c.polygon([(150, 330), (230, 300), (230, -300), (150, -330)], WOOD, WOOD_DARK)
+    c.rect(40, -200, 260, 200, (40, 36, 46))                # a bed's end in the dark
+    c.polygon([(-210, 330), (-130, 300), (-130, -300), (-210, -330)], WOOD, WOOD_DARK)
     return c
 
 

@@ -10,11 +10,12 @@ gen_case1_art.py. The output is committed; run again only to change the pictures
 
 import sys
 
-from gen_case1_art import (BRASS, FLOOR, FLOOR_LINE, INK, PAPER, SCREEN, SKIRT, WALL, WALL_DARK,
+from gen_case1_art import (BRASS, FLOOR, FLOOR_LINE, PAPER, SCREEN, SKIRT, WALL, WALL_DARK,
                            WOOD, WOOD_DARK, WOOD_LIGHT, CLEAR, Canvas, write_pictures)
 
 DOOR_XS = [-490 + i * 128 for i in range(8)]
 DOOR_SIZE = (104, 300)
+PLATE_Y = 196
 
 
 def room_walls(c):
@@ -29,15 +30,16 @@ def room_walls(c):
 def hallway():
     c = Canvas(*SCREEN)
     room_walls(c)
-    for number, x in enumerate(DOOR_XS, start=21):
+    for x in DOOR_XS:
         w, h = DOOR_SIZE
         c.rect(x, 20, w + 14, h + 10, WOOD_DARK)
         c.rect(x, 18, w, h, WOOD)
         c.rect(x, 70, w - 26, 110, WOOD_LIGHT, outline=WOOD_DARK, width=3)
         c.rect(x, -60, w - 26, 90, WOOD_LIGHT, outline=WOOD_DARK, width=3)
         c.ellipse(x + w / 2 - 16, 0, 14, 14, BRASS)
-        c.rect(x, 148, 46, 28, PAPER, outline=WOOD_DARK, width=2, radius=4)
-        c.label(x, 148, str(number), 20, INK)
+        # The number plate sits on the wall above the frame, so an open door leaves it in view;
+        # scene29 writes the number over it as a text.
+        c.rect(x, PLATE_Y, 60, 34, PAPER, outline=WOOD_DARK, width=2, radius=5)
     return c
 
 

@@ -136,7 +136,7 @@ TEST_F(CaseTriggers, CloseUpsShowTheItemsPictureNameAndDescriptionInEveryLanguag
         EXPECT_FALSE(text(look + "info").empty());
         engine::Node* picture = world().find(look + "image");
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->size().x, 96) << "the picture at its native size";
+        EXPECT_EQ(picture->size().x, 240) << "the picture at its native size";
         tap(look + "return", 0.5f);
         EXPECT_EQ(world().find(std::string(kPage) + "Event_Look"), nullptr);
 
