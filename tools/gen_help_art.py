@@ -30,7 +30,8 @@ SPOTS = {
     3: [(140, -20, 120, 160)],                      # the lock, the key selected in the bar
     4: [(0, -10, 160, 200)],                        # the wardrobe's handle
     5: [(0, 120, 110, 110)],                        # the guest book
-    6: [(120, -110, 520, 150), (-380, 20, 120, 120), (150, -245, 90, 60)],  # body, rope, badge
+    6: [(120, -110, 520, 150), (-380, 20, 120, 120), (150, -245, 90, 60),
+        (330, -110, 220, 420)],                     # body, rope, badge, Mrs. Wren
     7: [(-250, -110, 220, 420)],                    # the night porter
     8: [(0, 0, 0, 0)],                              # the first answer (placed below)
     9: [(345, -10, 220, 380)],                      # the front door

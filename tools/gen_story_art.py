@@ -5,7 +5,7 @@
     /usr/bin/python3 tools/gen_story_art.py [content-dir]
 
 Portraits are avatar/avatar_<speaker code>: 3 the detective (left), 2 the manager, 4 the night
-porter, 5 Mrs. Wren of room 7. Same flat style and coordinates as gen_case1_art.py; no words are
+porter, 5 Mrs. Wren of room 11. Same flat style and coordinates as gen_case1_art.py; no words are
 drawn in the pictures (the texts come from the tables). The output is committed.
 """
 
@@ -151,10 +151,13 @@ def accuse_button():
 def notes_closeup():
     c = Canvas(1334, 750, (40, 30, 22))
     c.rect(0, 0, 1100, 640, PAPER, outline=(120, 92, 60), width=8, radius=20)
-    c.rect(0, 0, 8, 600, (200, 176, 140))
-    for y in range(200, -260, -60):
-        c.rect(-280, y, 460, 2, (210, 196, 170))
-        c.rect(280, y, 460, 2, (210, 196, 170))
+    # The spine and the two pages sit left of the inventory bar.
+    c.rect(-55, 0, 8, 600, (200, 176, 140))
+    # One rule under each line of the notes (34 apart from the first at 210).
+    for k in range(10):
+        c.rect(-300, 193 - 34 * k, 480, 2, (210, 196, 170))
+    for k in range(4):
+        c.rect(190, 193 - 34 * k, 480, 2, (210, 196, 170))
     closeup_frame(c)
     return c
 
@@ -164,6 +167,15 @@ def accuse_closeup():
     room_walls(c)
     c.rect(0, 0, 1334, 750, (20, 20, 30, 150))
     closeup_frame(c)
+    return c
+
+
+def cuff_stain():
+    """The dried blood on the porter's right cuff, laid over his sleeve."""
+    c = Canvas(56, 30)
+    c.rect(0, 0, 52, 26, (96, 26, 22, 230), radius=8)
+    c.ellipse(-12, 4, 20, 14, (70, 16, 14, 240))
+    c.ellipse(14, -4, 16, 12, (120, 34, 28, 220))
     return c
 
 
@@ -226,6 +238,7 @@ PICTURES = {
     "game1/art/story/notes_closeup": notes_closeup,
     "game1/art/story/accuse_closeup": accuse_closeup,
     "game1/art/story/culprit_porter": culprit_card(*PORTER),
+    "game1/art/story/cuff_stain": cuff_stain,
     "game1/art/story/culprit_unknown": unknown_card,
     "game1/art/story/ending": ending_background,
     "game1/art/story/black": black,

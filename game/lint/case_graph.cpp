@@ -23,7 +23,9 @@
 #include "game/lint/panel_tree.h"
 #include "game/puzzles/g1_item_spot.h"
 #include "game/story/game_over.h"
+#include "game/story/record_event.h"
 #include "game/story/sele_action.h"
+#include "game/story/show_xiong_shou.h"
 
 namespace game::lint {
 
@@ -168,6 +170,14 @@ class Builder {
             s.ending = true;
             return finish(s);
         }
+        if (auto* page = dynamic_cast<const showXiongShou*>(&comp))
+            return evidencePage(panel, n, *page, kind);
+        if (auto* record = dynamic_cast<const recordEvent*>(&comp)) {
+            // Recorded as its object is shown.
+            Step& s = newStep(panel, n, kind);
+            if (!record->eventName.empty()) s.gives.push_back("event:" + record->eventName);
+            return finish(s);
+        }
         auto* c = dynamic_cast<const baseGuizi*>(&comp);
         if (!c || typeid(comp) == typeid(baseGuizi) || kHolderKinds.count(kind)) return;
         if (auto* put = dynamic_cast<const putItem_op*>(&comp);
@@ -213,6 +223,23 @@ class Builder {
         Step& s = newStep(panel, n, kind);
         addConditionNeeds(s, *c, level_);
         completion(s, *c, c->openObj.get());
+        if (auto* record = dynamic_cast<const updataSJ*>(&comp);
+            record && !record->itemName.empty())
+            s.gives.push_back("event:" + record->itemName);
+    }
+
+    // What a culprit page shows (its first child) is there once every event of the page is.
+    void evidencePage(const PanelTree& panel, const engine::Node& n, const showXiongShou& page,
+                      const std::string& kind) {
+        const engine::Node* content = n.childCount() > 0 ? n.child(0) : nullptr;
+        if (!content) return;
+        Step& s = newStep(panel, n, kind);
+        const auto events = showXiongShou::pageEvents(page.pageIndex);
+        if (events.empty()) s.impossible = true;
+        for (const auto& event : events)
+            s.needs.push_back("event:" + event);
+        s.gives.push_back("vis:" + nodeKey(panels_, content));
+        finish(s);
     }
 
     void scenePanel(const PanelTree& panel, const scenePanel_common& sp) {

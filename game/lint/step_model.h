@@ -12,6 +12,7 @@ namespace game::lint {
 //   "vis:<panel>/<node path>"  a node that can be shown or hidden is visible
 //   "goal:<level>,<scene>,<n>" a sub-goal is done
 //   "flag:valueKey<n>"         an answer flag is set
+//   "event:<name>"             a story event is recorded
 //   "put:<step>:<item>"        an item lies in a placement target
 //   "done:<step>"              a step has been taken (each is taken once)
 // A panel is reachable when a chain of visible links (scene buttons, scene-loading triggers) leads

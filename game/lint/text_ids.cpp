@@ -13,6 +13,7 @@
 #include "game/interact/triggers/timed_triggers.h"
 #include "game/lint/content_trees.h"
 #include "game/lint/table_rows.h"
+#include "game/story/event_text.h"
 #include "game/story/sele_action.h"
 #include "game/story/talk_action.h"
 #include "game/story/text_labels.h"
@@ -44,6 +45,10 @@ void labelUses(const std::string& file, const engine::Node& n, std::vector<Use>&
                               : n.name() == "Text_线索" ? kCluesHeading
                                                         : t->infoID);
     if (auto* t = n.get<NewBehaviourScript>()) add("Data/OtherInfo", t->id);
+    if (auto* t = n.get<showEventText>()) {
+        add("Data/OtherInfo", t->knownId);
+        add("Data/OtherInfo", t->unknownId);
+    }
     if (auto* t = n.get<seleOBJ>()) {
         add("Data/OtherInfo", seleOBJ::kTitleText);
         add("Data/OtherInfo", t->sele1TextID);

@@ -1,6 +1,7 @@
 #include "game/story/register_story.h"
 
 #include "engine/scene/component_registry.h"
+#include "game/story/event_text.h"
 #include "game/story/game_over.h"
 #include "game/story/read_message_panel.h"
 #include "game/story/read_sele_info_panel.h"
@@ -27,6 +28,7 @@ void registerStoryComponents(engine::ComponentRegistry& r) {
     r.add<showInfoText>("showInfoText");
     r.add<test>("test");
     r.add<recordEvent>("recordEvent");
+    r.add<showEventText>("showEventText");
 }
 
 }  // namespace game

@@ -36,6 +36,14 @@ bool showXiongShou::pageIsOK(engine::World& world, int page) {
     return true;
 }
 
+std::vector<std::string> showXiongShou::pageEvents(int page) {
+    std::vector<std::string> events;
+    if (page < 1 || page > kPages) return events;
+    for (std::string_view event : kEvidencePages[std::size_t(page - 1)])
+        events.emplace_back(event);
+    return events;
+}
+
 bool showXiongShou::check() {
     return pageIsOK(world(), pageIndex);
 }

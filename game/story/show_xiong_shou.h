@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +24,8 @@ class showXiongShou : public engine::Component {
     bool check();
     // Whether every event of page `page` (1 to 7) holds a non-zero value; false for any other.
     static bool pageIsOK(engine::World& world, int page);
+    // The events of page `page` (1 to 7), in order; none for any other.
+    static std::vector<std::string> pageEvents(int page);
     static bool page1IsOK(engine::World& world) { return pageIsOK(world, 1); }
     static bool page2IsOK(engine::World& world) { return pageIsOK(world, 2); }
     static bool page3IsOK(engine::World& world) { return pageIsOK(world, 3); }

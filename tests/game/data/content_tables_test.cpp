@@ -54,15 +54,22 @@ TEST(ContentTables, StoryTextsExistInEveryLanguage) {
         SCOPED_TRACE(game::localeCode(l));
         for (const int id : {7, 18, 19, 21, 38, 39, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007})
             EXPECT_NE(tables.otherInfo().getInfo(id), "") << id;
-        for (const int id : {1, 10, 11, 12, 13, 14, 20, 21, 22, 23, 30}) {
+        // The case notes: a "?" line and a fact per clue.
+        for (int id = 1100; id < 1114; ++id) {
+            EXPECT_NE(tables.otherInfo().getInfo(id), "") << id;
+            EXPECT_NE(tables.otherInfo().getInfo(id + 20), "") << id + 20;
+        }
+        for (const int id : {1, 10, 11, 12, 14, 20, 21, 22, 23, 30, 40, 41, 42, 43, 44, 45}) {
             auto lines = tables.talks().getTalkList(id);
             ASSERT_TRUE(lines && !lines->empty()) << "dialogue " << id;
             for (const std::string& line : *lines)
                 EXPECT_TRUE(game::parseTalkLine(line)) << id << ": " << line;
         }
-        auto options = tables.choices().getTalkList(1);
-        ASSERT_TRUE(options) << "question 1";
-        EXPECT_EQ(options->size(), 4u);
+        for (const int id : {1, 2, 3, 4}) {
+            auto options = tables.choices().getTalkList(id);
+            ASSERT_TRUE(options) << "question " << id;
+            EXPECT_EQ(options->size(), 4u);
+        }
     }
 }
 

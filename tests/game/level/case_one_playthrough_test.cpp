@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/tap.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "game/core/game_manager.h"
 #include "game/core/panel_manager.h"
@@ -133,6 +134,23 @@ class CaseOnePlay : public ::testing::Test {
         ASSERT_EQ(top(), "scene27");
     }
 
+    // Down in room 21 the porter is named, the evidence of the rooms beyond standing in as
+    // recorded, and back up in the lobby.
+    void nameTheCulprit() {
+        for (const char* event : {"p6_1_一具尸体", "p6_2_绳子", "p6_3_工牌", "p6_4_血液"})
+            game::GameManager::GetInstance(world()).setEventIsOk(event);
+        tap("scene27/btn_3", 1.1f);
+        tap("scene29/btn_1", 1.1f);
+        tap("scene30/btn_2", 0.5f);
+        tap("PanelManager/info/1", 0.7f);
+        tap("PanelManager/pass", 0.5f);
+        EXPECT_EQ(db().GetOverGuiZi(1, 30, 2), 1);
+        tap("s30_guizi2/return");
+        tap("scene30/btn_9", 1.1f);
+        tap("scene29/btn_9", 1.1f);
+        ASSERT_EQ(top(), "scene27");
+    }
+
     // The data folder as the game leaves it if it is killed now, between two frames.
     std::unique_ptr<test_support::TempFolder> killedNow() {
         auto copy = std::make_unique<test_support::TempFolder>();
@@ -146,7 +164,7 @@ class CaseOnePlay : public ::testing::Test {
     std::unique_ptr<test_support::TestGame> game;
 };
 
-TEST_F(CaseOnePlay, TheFrontDoorStaysBoltedUntilTheGuestBookIsFound) {
+TEST_F(CaseOnePlay, TheFrontDoorStaysBoltedUntilTheCulpritIsNamed) {
     ASSERT_EQ(top(), "scene27");
     tap("scene27/btn_20");
     ASSERT_EQ(top(), "s27_guizi20");
@@ -163,6 +181,11 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     findTheGuestBook();
     tap("scene27/btn_20");
     tap("s27_guizi20/bolt/click", 0.2f);
+    EXPECT_TRUE(shown("s27_guizi20/boltHint")) << "the guest book alone opens nothing";
+    tap("s27_guizi20/return");
+    nameTheCulprit();
+    tap("scene27/btn_20");
+    tap("s27_guizi20/bolt/click", 0.2f);
     EXPECT_EQ(top(), "scene27");
     EXPECT_FALSE(shown("scene27/btn_20"));
     EXPECT_TRUE(shown("scene27/btn_21"));
@@ -172,8 +195,8 @@ TEST_F(CaseOnePlay, FromTheLobbyToTheOpenFrontDoor) {
     tap("PanelManager/pass", 0.5f);
     EXPECT_EQ(game::GameManager::GetIsPassOver(world()), 1);
     game->wait(2.1f);
-    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 5u)
-        << "the tap cue, the in-game UI, the item caption, black, the ending";
+    EXPECT_EQ(world().find("Canvas_ui/Root")->childCount(), 4u)
+        << "the tap cue, the in-game UI, the item caption, the ending (the black screen gone)";
 }
 
 // The key's drawer slides shut, the lock's key pops in and the guest book flies to the bar before
@@ -218,9 +241,55 @@ TEST_F(CaseOnePlay, ACompletionShownLaterIsSavedInTheFrameOfItsTap) {
     EXPECT_EQ(db().GetOverGuiZi(1, 28, 1), 1);
     tap("s28_guizi1/return");
     tap("scene28/btn_9", 1.1f);
+    nameTheCulprit();
     tap("scene27/btn_20");
     tap("s27_guizi20/bolt/click", 0.2f);
     EXPECT_TRUE(shown("scene27/btn_21")) << "the front door opens";
+}
+
+// The porter's questioning goes on where it stood after a restart: a wrong answer leaves the
+// question where it was, the right one puts the next, and the last shows his cuff for good.
+TEST_F(CaseOnePlay, ThePorterIsQuestionedInTurnAcrossARestart) {
+    auto answer = [&](int option, float thenWait = 0.7f) {
+        tap("PanelManager/info/" + std::to_string(option), thenWait);
+        tap("PanelManager/pass", 0.5f);
+    };
+    tap("scene27/btn_3", 1.1f);
+    tap("scene29/btn_1", 1.1f);
+    tap("scene30/btn_3", 0.5f);
+    answer(1);
+    EXPECT_FALSE(shown("s30_guizi3/q1"));
+    EXPECT_TRUE(shown("s30_guizi3/q2"));
+    EXPECT_TRUE(world().find(kPage + std::string("PanelManager/info/1"))) << "asked at once";
+
+    auto killed = killedNow();
+    start(killed->str());
+    ASSERT_EQ(top(), "s30_guizi3");
+    EXPECT_TRUE(shown("s30_guizi3/q2"));
+    EXPECT_FALSE(shown("s30_guizi3/q1"));
+    answer(1);  // the badge again: he falls silent
+    EXPECT_TRUE(shown("s30_guizi3/q2"));
+    tap("s30_guizi3/return", 0.5f);
+    tap("scene30/btn_3", 0.5f);
+    answer(2);
+    EXPECT_TRUE(shown("s30_guizi3/q3"));
+    EXPECT_FALSE(game::GameManager::GetInstance(world()).GetEventIsOk("g1e_cuff"));
+    answer(3);
+    EXPECT_TRUE(game::GameManager::GetInstance(world()).GetEventIsOk("g1e_cuff"));
+    EXPECT_TRUE(shown("s30_guizi3/done"));
+    EXPECT_FALSE(shown("s30_guizi3/q3"));
+    tap("s30_guizi3/return", 0.5f);
+    EXPECT_TRUE(shown("scene30/btn_3/cuff"));
+
+    start(killed->str());
+    ASSERT_EQ(top(), "scene30");
+    EXPECT_TRUE(shown("scene30/btn_3/cuff"));
+    // As a run killed between the answer's rows and the event's recording leaves it.
+    world().prefs()->deleteKey("g1e_cuff");
+    tap("scene30/btn_3", 0.5f);
+    EXPECT_TRUE(game::GameManager::GetInstance(world()).GetEventIsOk("g1e_cuff"));
+    EXPECT_TRUE(shown("s30_guizi3/done"));
+    EXPECT_FALSE(world().find(kPage + std::string("PanelManager/info/1"))) << "nothing to ask";
 }
 
 TEST_F(CaseOnePlay, AResumedCaseKeepsWhatThePlayerChanged) {

@@ -53,6 +53,9 @@ const BrokenCase kBrokenCases[] = {
      "item 'g1_key' is used up in 2 places but given 1 times"},
     {"wrong_place", Finding::Level::Problem,
      "dead end: after s27_guizi2/box (putItem_op) <- g1_key, the ending can no longer be reached"},
+    // The ending waits behind a culprit page whose fourth event nothing records.
+    {"evidence_missing", Finding::Level::Problem,
+     "scene27/gate/end (gameOver): this ending cannot be reached"},
 };
 
 TEST(Solvability, ReportsEachWayABrokenCaseCannotBeFinished) {
@@ -70,6 +73,13 @@ TEST(Solvability, TheWrongPlaceCaseStillReachesItsEndingTheRightWay) {
         << listed(findings);
     EXPECT_FALSE(
         reports(findings, Finding::Level::Problem, "door (putItem_op) <- g1_key, the ending"))
+        << listed(findings);
+}
+
+TEST(Solvability, ACulpritPageOpensOnceEveryOneOfItsEventsCanBeRecorded) {
+    // Recorded by a completion, by a recorder shown with its panel and by a plain recorder.
+    Findings findings = checkFixture(SLEUTH_TEST_DATA_DIR "/lint/evidence");
+    EXPECT_FALSE(reports(findings, Finding::Level::Problem, "cannot be reached"))
         << listed(findings);
 }
 

@@ -19,12 +19,15 @@ struct Expected {
     bool reported;
 };
 
-// A case whose label lacks its English text, whose item lacks its English name, and whose second
-// walkthrough page lacks its English row and two of its language pictures; the rest is complete.
-// Of the Chinese texts, the label, the item and the first page lack their Traditional rows; so do
-// texts no panel uses, while a text without a Simplified row is not asked for a Traditional one.
+// A case whose label and case-notes line lack their English text, whose item lacks its English
+// name, and whose second walkthrough page lacks its English row and two of its language pictures;
+// the rest is complete. Of the Chinese texts, the label, the item and the first page lack their
+// Traditional rows, and so does a text no panel uses; a text without a Simplified row is not
+// asked for a Traditional one.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
+    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 6", true},
+    {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 0", false},
     {Finding::Level::Gap, "Data/itemPro has no USA text for g1_coin", true},
     {Finding::Level::Gap, "Data/talkInfo has no", false},
     {Finding::Level::Gap, "Data/OtherInfo has no 日本", false},
@@ -37,6 +40,7 @@ const Expected kTexts[] = {
     {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 5", true},
     {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_coin", true},
     {Finding::Level::Gap, "Data/config has no 繁體 text for case 1 page 1", true},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 8", true},
     {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 6", false},
     {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 7", false},
     {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_cup", false},

@@ -150,7 +150,7 @@ TEST_F(Dialogue, SpeakersSlideTheirPortraitsAndNameTheirLabel) {
     game.frames(2);
     EXPECT_EQ(x("other"), 288);
     EXPECT_EQ(otherSprite(), "avatar/avatar_5");
-    EXPECT_EQ(textAt(label), "Mrs. Wren, room 7:");
+    EXPECT_EQ(textAt(label), "Mrs. Wren, room 11:");
     finishLine();
 
     tap(kNext);  // code 9: no label, no portrait picture

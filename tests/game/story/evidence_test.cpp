@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "engine/platform/prefs.h"
+#include "engine/scene/node_ref.h"
 #include "engine/ui/image.h"
 #include "game/data/table_readers.h"
+#include "game/story/event_text.h"
 #include "game/story/game_over.h"
 #include "game/story/row_deal.h"
 #include "game/story/show_xiong_shou.h"
@@ -71,12 +73,19 @@ TEST_F(Evidence, TheEndingMarksTheGameAndFadesInTheCulpritsOfCompletePages) {
     EXPECT_EQ(game::GameManager::GetIsPassOver(w()), 1);
     engine::Node* ui = at("Canvas_ui/Root");
     ASSERT_EQ(ui->childCount(), 1u);
-    EXPECT_EQ(ui->child(0)->get<engine::Image>()->color, engine::Color::black());
-    game.wait(1.9f);
+    engine::NodeRef black(ui->child(0));
+    ASSERT_TRUE(black->child(0));
+    game.wait(1.0f);
+    float dark = black->child(0)->get<engine::Image>()->color.a;
+    EXPECT_GT(dark, 0.0f);
+    EXPECT_LT(dark, 1.0f);
+    game.wait(0.9f);
     EXPECT_EQ(ui->childCount(), 1u);
     game.wait(0.2f);
-    ASSERT_EQ(ui->childCount(), 2u);
-    engine::Node* ending = ui->child(1);
+    // The black screen has gone under the ending, so nothing stays behind it for good.
+    EXPECT_FALSE(black);
+    ASSERT_EQ(ui->childCount(), 1u);
+    engine::Node* ending = ui->child(0);
     ASSERT_TRUE(ending->get<game::gameOverShow>());
     engine::Node* culprit = ending->find("player/6");
     EXPECT_TRUE(culprit->activeSelf());
@@ -93,7 +102,7 @@ TEST_F(Evidence, TheEndingScreenGoesHome) {
     w().createNode("end")->add<game::gameOver>();
     game.wait(2.2f);
     // Panels loaded under the UI root all take the panel manager's name: tell the ending apart.
-    engine::Node* ending = at("Canvas_ui/Root")->child(1);
+    engine::Node* ending = at("Canvas_ui/Root")->child(0);
     ASSERT_TRUE(ending);
     ending->setName("ending");
     auto r = game.tap("Canvas_ui/Root/ending/home");
@@ -118,6 +127,63 @@ TEST_F(Evidence, HeadingLabelsTakeTheirFixedTextsWhateverTheirId) {
         EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), c.shownId))
             << c.name;
         EXPECT_NE(l->get<engine::Text>()->value, "") << c.name;
+    }
+}
+
+TEST_F(Evidence, ANoteLineReadsItsFactOnlyOnceWhatItWatchesIsEstablished) {
+    // Recorded before the line is enabled, or between two enables: the line follows.
+    struct Case {
+        const char* event;
+        int page;
+        std::vector<std::string> recorded;
+        bool known;
+    };
+    const Case cases[] = {
+        {"g1e_photo", 0, {}, false},
+        {"g1e_photo", 0, {"g1e_note"}, false},
+        {"g1e_photo", 0, {"g1e_photo"}, true},
+        {"", 6, {"p6_1_一具尸体", "p6_2_绳子", "p6_3_工牌"}, false},
+        {"", 6, kPages[5], true},
+        {"g1e_photo", 6, {"g1e_photo"}, false},  // a page named wins over the event
+        {"", 0, {"g1e_photo"}, false},           // watching nothing is never established
+    };
+    const int known = 1120, unknown = 1100;
+    for (const Case& c : cases) {
+        w().prefs()->deleteAll();
+        auto line = w().createDetached("line");
+        line->add<engine::Text>();
+        auto* watch = line->add<game::showEventText>();
+        watch->eventName = c.event;
+        watch->pageIndex = c.page;
+        watch->knownId = known;
+        watch->unknownId = unknown;
+        engine::Node* l = w().attach(std::move(line), at("Canvas_scene/PanelRoot"));
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), unknown));
+        record(c.recorded);
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), unknown))
+            << "only read when enabled";
+        l->setActive(false);
+        l->setActive(true);
+        const int shown = c.known ? known : unknown;
+        EXPECT_EQ(l->get<engine::Text>()->value, game::otherInfo::getInfo(w(), shown))
+            << c.event << " page " << c.page;
+        EXPECT_NE(l->get<engine::Text>()->value, "");
+        w().destroyImmediate(l);
+    }
+}
+
+TEST_F(Evidence, ANoteLineWithoutATextIdForItsStateIsEmpty) {
+    for (bool recorded : {false, true}) {
+        w().prefs()->deleteAll();
+        if (recorded) record({"g1e_fuse"});
+        auto line = w().createDetached("line");
+        line->add<engine::Text>()->setText("left over");
+        auto* watch = line->add<game::showEventText>();
+        watch->eventName = "g1e_fuse";
+        (recorded ? watch->unknownId : watch->knownId) = 1112;
+        engine::Node* l = w().attach(std::move(line), at("Canvas_scene/PanelRoot"));
+        EXPECT_EQ(l->get<engine::Text>()->value, "") << recorded;
+        w().destroyImmediate(l);
     }
 }
 
