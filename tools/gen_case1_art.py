@@ -378,6 +378,10 @@ PICTURES = {
     "game1/art/wardrobe_open_closeup": wardrobe_open_closeup,
     "game1/art/hint_key": hint_key,
     "game1/art/hint_guestbook": hint_guest_book,
+}
+
+# Drawings of the bare objects; gen_icons_art.py frames them into content/item1/.
+ICONS = {
     "item1/g1_key": icon_key,
     "item1/g1_guestbook": icon_guest_book,
 }

@@ -36,13 +36,13 @@ def hinges(c, x, ys):
 
 
 def door_closeup():
-    """Lock (140, -20, 120, 160); number plate (0, 290, 110, 64)."""
+    """Lock (140, -20, 120, 160); number plate (0, 230, 110, 64), below the top bar's buttons."""
     c = Canvas(*SCREEN, WALL)
     c.rect(0, 0, 460, 700, WOOD_DARK)
     c.rect(0, 0, 420, 660, WOOD, WOOD_DARK, 5)
-    c.rect(0, 130, 320, 230, WOOD_LIGHT, WOOD_DARK, 4)
+    c.rect(0, 95, 320, 190, WOOD_LIGHT, WOOD_DARK, 4)
     c.rect(0, -200, 320, 200, WOOD_LIGHT, WOOD_DARK, 4)
-    c.rect(0, 290, 110, 64, PAPER, BRASS_DARK, 4, radius=8)
+    c.rect(0, 230, 110, 64, PAPER, BRASS_DARK, 4, radius=8)
     hinges(c, -205, (230, -230))
     c.rect(140, -20, 76, 140, BRASS, BRASS_DARK, 4, radius=10)  # the lock plate
     c.ellipse(140, 0, 22, 22, NIGHT)
@@ -100,8 +100,10 @@ PICTURES = {
     "game1/art/hallway_locks/door_closeup_open": door_closeup_open,
     "game1/art/hallway_locks/door_open": hallway_door_open,
     "game1/art/hallway_locks/coat_on_chair": coat_on_chair,
-    **{"item1/" + key: key_icon(tag) for key, tag in TAGS.items()},
 }
+
+# Drawings of the bare objects; gen_icons_art.py frames them into content/item1/.
+ICONS = {"item1/" + key: key_icon(tag) for key, tag in TAGS.items()}
 
 
 def main():

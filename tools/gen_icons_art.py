@@ -46,9 +46,7 @@ def sources():
     found = {}
     for module in (gen_case1_art, gen_hallway_locks_art, gen_puzzles_b_art, gen_radio_rooms_art,
                    gen_triggers_art):
-        for name, draw in module.PICTURES.items():
-            if name.startswith("item1/"):
-                found[name] = draw
+        found.update(getattr(module, "ICONS", {}))
     found["item1/g1_games_page"] = gen_puzzles_b_art.icon_page
     found["item1/g1_key"] = key()
     for name, tag in gen_hallway_locks_art.TAGS.items():

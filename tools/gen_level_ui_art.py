@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the placeholder pictures of the in-game UI into content/ui/level/, the item-view panel's
-frame, and the default inventory icon content/item1/default.png.
+frame, and the default inventory icon's drawing (gen_icons_art.py writes it).
 
 Run with a Python that has PIL (Debian: python3-pil, so /usr/bin/python3):
     /usr/bin/python3 tools/gen_level_ui_art.py [content-dir]
@@ -283,7 +283,6 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
     for name, draw in UI_PICTURES.items():
         save(draw(), os.path.join(content, "ui", "level", name + ".png"))
-    save(default_item(), os.path.join(content, "item1", "default.png"))
     return 0
 
 

@@ -7,8 +7,8 @@
 Every card is the same: 380 x 520, the person from the chest up at one scale and height, hat and
 hair clear of the top, the bust cut by the card's own edge and the border drawn over it, so nothing
 pokes out of the frame. The people are the ones their rooms draw (gen_story_art.py,
-gen_radio_rooms_art.py, gen_rooms2425_art.py); run this one after those, since they still write
-their own versions. The output is committed.
+gen_radio_rooms_art.py, gen_rooms2425_art.py), which no longer write portraits of their own. The
+output is committed.
 """
 
 import os

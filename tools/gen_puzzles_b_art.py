@@ -3,7 +3,7 @@
 
     /usr/bin/python3 tools/gen_puzzles_b_art.py [content-dir]
 
-Writes content/game1/art/puzzles_b/ and the icon item1/g1_games_page.png. Same flat style and
+Writes content/game1/art/puzzles_b/ (gen_icons_art.py frames its icon). Same flat style and
 coordinates as gen_case1_art.py (origin at the centre, y up); the rects the templates under
 content/game1/scene/ give each picture are noted where it matters. Digits and symbols only: words
 a player reads come from the tables. The output is committed; run again only to change it.
@@ -734,7 +734,6 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content")
     for name, draw in PICTURES.items():
         draw().save(content, ART + name)
-    icon_page().save(content, "item1/g1_games_page")
     return 0
 
 

@@ -146,11 +146,14 @@ def mended_note():
 
 ART = "game1/art/rooms2223/"
 PICTURES = {
-    "avatar/avatar_6": lark_portrait,
     ART + "lark": lark_standing,
     ART + "lark_closeup": lark_closeup,
     ART + "lark_near": lark_near,
     ART + "lark_turned": lark_turned,
+}
+
+# Drawings of the bare objects; gen_icons_art.py frames them into content/item1/.
+ICONS = {
     "item1/g1_paint_LookItem": lightning_photograph,
     "item1/g1_radio_zhi": radio_log_page,
     "item1/g1_torn_zhi": mended_note,

@@ -153,7 +153,6 @@ def cabinet_open():
 
 
 PICTURES = {
-    "avatar/avatar_7": portrait,
     OUT + "captain": standing,
     OUT + "questioning": questioning,
     OUT + "slip": slip,

@@ -4,9 +4,9 @@
 
     /usr/bin/python3 tools/gen_story_art.py [content-dir]
 
-Portraits are avatar/avatar_<speaker code>: 3 the detective (left), 2 the manager, 4 the night
-porter, 5 Mrs. Wren of room 11. Same flat style and coordinates as gen_case1_art.py; no words are
-drawn in the pictures (the texts come from the tables). The output is committed.
+The speakers (gen_portraits_art.py makes their portraits): 3 the detective (left), 2 the manager,
+4 the night porter, 5 Mrs. Wren of room 11. Same flat style and coordinates as gen_case1_art.py; no
+words are drawn in the pictures (the texts come from the tables). The output is committed.
 """
 
 import os
@@ -219,10 +219,6 @@ PORTER = ((60, 66, 100), (70, 50, 40), None)  # his badge lies under the bed
 WREN = ((120, 70, 110), (210, 210, 215), None, (200, 170, 200))
 
 PICTURES = {
-    "avatar/avatar_3": portrait((70, 80, 70), (50, 40, 34), None, (90, 80, 60)),
-    "avatar/avatar_2": portrait((150, 50, 60), (40, 30, 28), BRASS),
-    "avatar/avatar_4": portrait(*PORTER),
-    "avatar/avatar_5": portrait(WREN[0], WREN[1], None, None, WREN[3]),
     "game1/art/story/talk_box": talk_box,
     "game1/art/story/name_plate": name_plate,
     "game1/art/story/small_button": small_button,

@@ -4,7 +4,7 @@ wake-up panel after a fall and the items found there, in the flat style of gen_c
 
     /usr/bin/python3 tools/gen_triggers_art.py [content-dir]
 
-Pictures go to game1/art/triggers/ and item icons to item1/ (the radio log, the photograph and
+Pictures go to game1/art/triggers/; gen_icons_art.py frames the item icons (the radio log, the photograph and
 the mended note are drawn by gen_radio_rooms_art.py). Rects noted in the docstrings are the
 ones the templates under content/game1/scene/ use. Words a player reads are texts laid over these
 pictures by the templates, never drawn here. The output is committed; run again only to change it.
@@ -236,10 +236,11 @@ def typewriter():
 
 
 def typewriter_closeup():
-    """Keys "0".."9" 80 x 60 in a row at y -21 of (0, -150, 1000, 300); paper (0, 150, 300, 200)."""
+    """Keys "0".."9" 80 x 60 in a row at y -21 of (-25, -150, 1000, 300); paper (-25, 150, 300, 200).
+    The machine stays left of the item bar (x 469 on)."""
     c = Canvas(*SCREEN, WOOD)
-    c.rect(0, -80, 1100, 480, (40, 44, 48), (20, 22, 24), 10, radius=40)
-    c.rect(0, 220, 520, 180, PAPER, (180, 170, 150), 3)
+    c.rect(-25, -80, 950, 480, (40, 44, 48), (20, 22, 24), 10, radius=40)
+    c.rect(-25, 220, 520, 180, PAPER, (180, 170, 150), 3)
     closeup_frame(c)
     return c
 
@@ -357,6 +358,10 @@ PICTURES = {
     ART + "manual_button": manual_button,
     ART + "close_button": close_button,
     ART + "closeup_card": closeup_card,
+}
+
+# Drawings of the bare objects; gen_icons_art.py frames them into content/item1/.
+ICONS = {
     "item1/g1_suipian1": icon_piece(1),
     "item1/g1_suipian2": icon_piece(2),
     "item1/g1_suipian3": icon_piece(3),

@@ -52,8 +52,10 @@ class PanelManager : public engine::Component {
     engine::NodeRef panelShowRoot;
     float checkTime = 0;
 
-  private:
+    // Where the panels on screen are; a panel put away leaves it.
     engine::Node* currentPageRoot();
+
+  private:
     void stamp(engine::Node* panel);
     void unstamp(engine::Node* panel);
     void sweep();

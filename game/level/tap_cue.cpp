@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/core/game_prefs.h"
+#include "game/core/panel_manager.h"
 
 namespace game {
 
@@ -64,6 +65,20 @@ void TapCue::awake() {
     if (!spark_) log().warn("TapCue ", node().path(), " has no spark");
 }
 
+// The room goes out of view when a close-up or another room opens over it or replaces it: its
+// sparkles would float over the new panel.
+void TapCue::update(float) {
+    if (!roomInView()) clearSparks();
+}
+
+bool TapCue::roomInView() {
+    TapCueStatics& s = statics(world());
+    engine::Node* room = s.room.get();
+    return room && room->activeInHierarchy() &&
+           room->parent() == PanelManager::GetInstance(world()).currentPageRoot() &&
+           !coveredByALaterPanel(*room);
+}
+
 void TapCue::onDisable() {
     clearSparks();
 }
@@ -95,7 +110,7 @@ bool TapCue::tapped(engine::World& world, const engine::Node& button) {
 void TapCue::sparkle() {
     TapCueStatics& s = statics(world());
     engine::Node* room = s.room.get();
-    if (!spark_ || !room || !room->activeInHierarchy() || coveredByALaterPanel(*room)) return;
+    if (!spark_ || !roomInView()) return;
     for (engine::Node* button : room->children()) {
         if (!isRoomButton(*button) || tapped(world(), *button) || (s.used && s.used(*button)))
             continue;

@@ -21,6 +21,7 @@ class TapCue : public engine::Component {
     using IsUsed = std::function<bool(const engine::Node& button)>;
 
     void awake() override;
+    void update(float dt) override;
     void onDisable() override;
 
     // Sparkles over `room`'s tappable buttons that `used` does not name, after the room's fade.
@@ -34,6 +35,7 @@ class TapCue : public engine::Component {
 
   private:
     void sparkle();
+    bool roomInView();
     void clearSparks();
     std::vector<engine::Node*> sparks();
     void later(float delay, std::function<void()> fn);
