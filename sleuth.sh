@@ -90,14 +90,22 @@ case "$cmd" in
         if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
             exec "$build_dir/app/sleuth" "$@"
         else
-            # The autoplay keeps its own data folder (not a player's saves) and starts it afresh:
-            # it plays the first case from the boot scene, then resumes it in a second run.
+            # The autoplay keeps its own data folder (not a player's saves) and starts it afresh.
+            # Its parts play the case in turn, each a new start of the game on that folder, and
+            # leave a picture of every panel they show in out/.
             rm -rf "$root/out/data"
             mkdir -p "$root/out"
+            rm -f "$root"/out/*.png
             echo "sleuth.sh: no display; headless autoplay, screenshots in out/" >&2
-            for script in autoplay autoplay_resume; do
-                "$build_dir/app/sleuth" --headless --script "$root/content/$script.txt" \
-                    --data-dir "$root/out/data" "$@"
+            parts=(autoplay autoplay_resume)
+            n=2
+            while [ -f "$root/content/autoplay_resume$n.txt" ]; do
+                parts+=("autoplay_resume$n")
+                n=$((n + 1))
+            done
+            for script in "${parts[@]}"; do
+                "$build_dir/app/sleuth" --headless --lang en --script "$root/content/$script.txt" \
+                    --data-dir "$root/out/data" --shots "$root/out" "$@"
             done
         fi
         ;;

@@ -29,6 +29,7 @@ const char* usage() {
            "  --content DIR         content folder\n"
            "  --script FILE         play the steps of FILE, then exit\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --shots DIR           headless: a PNG of each panel the first time it is on top\n"
            "  --scene NAME          start in scene NAME instead of the boot scene\n"
            "  --warp PANEL          start in a panel of the case (scene31, s31_guizi2)\n"
            "  --give ITEM[,ITEM]    start in the case with these items in the bar\n"
@@ -87,6 +88,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             if (!value(c.script)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(c.screenshot)) return std::nullopt;
+        } else if (a == "--shots") {
+            if (!value(c.shots)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(c.scene)) return std::nullopt;
         } else if (a == "--warp" || a == "--give") {
@@ -141,6 +144,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             return std::nullopt;
         }
     }
+    // The window draws only what it shows; panel pictures come from the software renderer.
+    if (!c.shots.empty() && !c.headless) return error = "--shots needs --headless", std::nullopt;
     return c;
 }
 

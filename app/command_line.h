@@ -19,6 +19,7 @@ struct CommandLine {
     std::string contentDir;
     std::string script;
     std::string screenshot;           // written after the last frame
+    std::string shots;                // headless: a picture of every panel shown, in this folder
     std::string scene;                // boot scene override
     std::optional<std::string> warp;  // start in this panel of the case
     std::optional<std::string> give;

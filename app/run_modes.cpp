@@ -1,12 +1,14 @@
 #include "app/run_modes.h"
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/author_shortcuts.h"
 #include "engine/app/content_lint.h"
+#include "engine/app/panel_shots.h"
 
 #include "engine/app/runtime.h"
 #include "engine/app/script.h"
@@ -82,6 +84,28 @@ std::vector<std::string> fontProblems(engine::Runtime& runtime, const CommandLin
     return problems;
 }
 
+// The case's scene panels and close-ups sit on the page root; the panel loader's overlays (the
+// ending, notices, dialogue over the interface) on the interface root, all under one name.
+std::unique_ptr<engine::PanelShots> startPanelShots(engine::Runtime& runtime,
+                                                    const std::string& folder,
+                                                    engine::PanelShots::Writer writer) {
+    engine::PanelShotSettings s;
+    s.folder = folder;
+    s.pageRoots = {"Canvas_scene/PanelRoot"};
+    s.overlayRoots = {"Canvas_ui/Root"};
+    s.sharedName = "PanelManager";
+    return std::make_unique<engine::PanelShots>(runtime.world(), s, std::move(writer));
+}
+
+void reportPanelShots(engine::Runtime& runtime, const engine::PanelShots& shots) {
+    runtime.log().info("panel pictures: ", shots.written().size(), " written");
+    std::string missed;
+    for (const auto& name : shots.missed())
+        missed += (missed.empty() ? "" : ", ") + name;
+    if (!missed.empty())
+        runtime.log().warn("panels left before they settled, not pictured: ", missed);
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
@@ -101,6 +125,8 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
 
 int runHeadless(engine::Runtime& runtime, const CommandLine& cl) {
     engine::sdl::HeadlessScreenshots shots(runtime, cl.width, cl.height, rendererOptions(cl));
+    std::unique_ptr<engine::PanelShots> panelShots;
+    if (!cl.shots.empty()) panelShots = startPanelShots(runtime, cl.shots, shots.writer());
     float frameTime = cl.frameTime.value_or(kDefaultFrameTime);
     int code = 0;
     if (!cl.script.empty()) {
@@ -110,6 +136,7 @@ int runHeadless(engine::Runtime& runtime, const CommandLine& cl) {
         for (int i = 0; i < frames && !runtime.quitRequested(); ++i)
             runtime.step(frameTime);
     }
+    if (panelShots) reportPanelShots(runtime, *panelShots);
     std::string error;
     if (!cl.screenshot.empty() && !shots.write(cl.screenshot, error)) {
         runtime.log().error("screenshot ", cl.screenshot, ": ", error);

@@ -73,8 +73,9 @@ TEST_F(App, AnUnusableDataFolderFailsTheHeadlessRun) {
 }
 
 TEST_F(App, BadArgumentsAreRefused) {
-    for (const char* args : {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10",
-                             "--ads-fill 1.5", "--ads-fill x", "--ads-latency -1"}) {
+    for (const char* args :
+         {"--frames", "--frames -3", "--bogus", "--frame-time 9", "--size 10", "--ads-fill 1.5",
+          "--ads-fill x", "--ads-latency -1", "--shots out", "--headless --shots"}) {
         auto r = sleuth(args);
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output.find("usage"), std::string::npos);
