@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/language.h"
+
 namespace game {
 
 // Texts of one entry by country key. An entry has a row per language, so a short list searched
@@ -23,6 +25,13 @@ class CountryMap {
     const T* find(std::string_view country) const {
         for (const auto& [key, value] : entries_)
             if (key == country) return &value;
+        return nullptr;
+    }
+
+    // The entry of the first of `countries` that has one.
+    const T* findFirst(const CountryKeys& countries) const {
+        for (std::string_view country : countries)
+            if (const T* value = find(country)) return value;
         return nullptr;
     }
 

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// Columns: item id, Chinese name, name for other languages, Japanese name.
+// Columns: item id, Chinese name, name for other languages, Japanese name, and optionally a
+// Traditional Chinese name (a Traditional Chinese device reads the Chinese one where it is empty).
 class ItemNameTable : public SpreadsheetTable {
   public:
     using SpreadsheetTable::SpreadsheetTable;
@@ -25,6 +26,7 @@ class ItemNameTable : public SpreadsheetTable {
         std::string_view chinese;
         std::string_view other;
         std::string_view japanese;
+        std::string_view traditional;
     };
     std::unordered_map<std::string, Names> langhuageDire_;
 };

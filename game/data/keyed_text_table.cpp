@@ -23,10 +23,10 @@ std::string KeyedTextTable::getInfo(std::int32_t gameID) const {
         log().warn(kNoSuchGameId, id);
         return {};
     }
-    const std::string_view country = countryKey(context().currentLanguage());
-    const std::string_view* text = texts->second.find(country);
+    const CountryKeys countries = countryKeys(context().currentLanguage());
+    const std::string_view* text = texts->second.findFirst(countries);
     if (!text) {
-        log().warn(kNoSuchCountry, country);
+        log().warn(kNoSuchCountry, countries.last());
         return {};
     }
     return std::string(*text);

@@ -50,6 +50,11 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 8> kPlainLangu
     {"zh", SystemLanguage::Chinese},
 }};
 
+CountryKeys withTraditionalFirst(SystemLanguage language, std::string_view key) {
+    if (!readsTraditional(language)) return {{key, {}}, 1};
+    return {{kTraditionalCountryKey, key}, 2};
+}
+
 }  // namespace
 
 LanguageGroup languageGroup(SystemLanguage language) {
@@ -80,6 +85,18 @@ std::string_view countryKey(SystemLanguage language) {
 std::string_view walkthroughCountryKey(SystemLanguage language) {
     if (languageGroup(language) == LanguageGroup::Other) return "美国";
     return countryKey(language);
+}
+
+bool readsTraditional(SystemLanguage language) {
+    return language == SystemLanguage::ChineseTraditional;
+}
+
+CountryKeys countryKeys(SystemLanguage language) {
+    return withTraditionalFirst(language, countryKey(language));
+}
+
+CountryKeys walkthroughCountryKeys(SystemLanguage language) {
+    return withTraditionalFirst(language, walkthroughCountryKey(language));
 }
 
 std::string_view uiVariantName(SystemLanguage language) {

@@ -63,11 +63,12 @@ std::optional<std::vector<std::string>> LineListTable::getTalkList(std::int32_t 
         log().warn(kNoSuchTalkId, id);
         return std::nullopt;
     }
-    const std::string_view country = countryKey(context().currentLanguage());
-    for (const Row& row : rows->second)
-        if (row.country == country)
-            return std::vector<std::string>(row.texts.begin(), row.texts.end());
-    log().warn(kNoSuchCountry, country);
+    const CountryKeys countries = countryKeys(context().currentLanguage());
+    for (std::string_view country : countries)
+        for (const Row& row : rows->second)
+            if (row.country == country)
+                return std::vector<std::string>(row.texts.begin(), row.texts.end());
+    log().warn(kNoSuchCountry, countries.last());
     return std::nullopt;
 }
 

@@ -47,10 +47,10 @@ std::string WalkthroughTable::getInfo(std::int32_t gameID, std::int32_t Page) co
         log().warn(kNoSuchPage, page);
         return {};
     }
-    const std::string_view country = walkthroughCountryKey(context().currentLanguage());
-    const std::string_view* text = texts->second.find(country);
+    const CountryKeys countries = walkthroughCountryKeys(context().currentLanguage());
+    const std::string_view* text = texts->second.findFirst(countries);
     if (!text) {
-        log().warn(kNoSuchCountry, country);
+        log().warn(kNoSuchCountry, countries.last());
         return {};
     }
     return std::string(*text);

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "game/core/game_manager.h"
+#include "game/data/language.h"
 #include "game/hints/show_tip.h"
 #include "game/interact/triggers/sele_obj.h"
 #include "game/interact/triggers/simple_panels.h"
@@ -80,16 +82,68 @@ std::map<std::string, std::map<std::string, std::set<std::string>>> rowsByLangua
                          "Data/seleInfo question " + *id + " answer " + std::to_string(k - 2)});
             }
         });
-    // Item names: one column per language (Chinese, the others, Japanese).
-    const char* itemLanguages[] = {"中国", "USA", "日本"};
+    // Item names: one column per language (Chinese, the others, Japanese, Traditional Chinese).
+    const char* itemLanguages[] = {"中国", "USA", "日本", "繁體"};
     forEachRow(world, "Data/itemPro", [&](const SpreadsheetRow& row) {
         auto item = row.cellText(1);
         if (!item) return;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 4; ++k)
             if (!row.cellText(k + 2).value_or("").empty())
                 rows["Data/itemPro"][*item].insert(itemLanguages[k]);
     });
     return rows;
+}
+
+// One text of a table and whether it has its Chinese and its Traditional Chinese row.
+struct ChineseRows {
+    std::string id;
+    bool chinese = false;
+    bool traditional = false;
+};
+
+// The texts of `table` in the order the file first names them.
+std::vector<ChineseRows> chineseRows(engine::World& world, const std::string& table) {
+    std::vector<ChineseRows> texts;
+    std::map<std::string, std::size_t> index;
+    auto entry = [&](const std::string& id) -> ChineseRows& {
+        auto [at, added] = index.try_emplace(id, texts.size());
+        if (added) texts.push_back({id});
+        return texts[at->second];
+    };
+    auto written = [&](const SpreadsheetRow& row, int k) {
+        return !row.cellText(k).value_or("").empty();
+    };
+    forEachRow(world, table, [&](const SpreadsheetRow& row) {
+        if (table == "Data/itemPro") {
+            auto item = row.cellText(1);
+            if (!item || item->empty()) return;
+            ChineseRows& e = entry(*item);
+            e.chinese = e.chinese || written(row, 2);
+            e.traditional = e.traditional || written(row, 5);
+            return;
+        }
+        const bool page = table == "Data/config";
+        auto country = row.cellText(1), id = row.cellText(2);
+        if (!country || !id || id->empty() || !written(row, page ? 4 : 3)) return;
+        ChineseRows& e =
+            entry(page ? "case " + *id + " page " + row.cellText(3).value_or("") : *id);
+        e.chinese = e.chinese || *country == "中国";
+        e.traditional = e.traditional || *country == kTraditionalCountryKey;
+    });
+    return texts;
+}
+
+// Every text of the tables, used by the content or by the code, that has its Chinese row and
+// lacks the Traditional one: a Traditional Chinese device still reads it, in Simplified.
+Findings traditionalGaps(engine::World& world) {
+    Findings out;
+    for (const char* table : kTables)
+        for (const ChineseRows& text : chineseRows(world, table))
+            if (text.chinese && !text.traditional)
+                out.push_back({Finding::Level::Gap, std::string(table) + " has no " +
+                                                        std::string(kTraditionalCountryKey) +
+                                                        " text for " + text.id});
+    return out;
 }
 
 }  // namespace
@@ -119,6 +173,8 @@ Findings checkTextIds(engine::World& world, const CaseModel& model) {
                 out.push_back({Finding::Level::Gap, line});
         }
     }
+    Findings traditional = traditionalGaps(world);
+    out.insert(out.end(), traditional.begin(), traditional.end());
     return out;
 }
 

@@ -13,7 +13,8 @@ class World;
 namespace game::lint {
 
 // Every text the content asks for by id (labels, dialogues, questions and their follow-ups, tips)
-// or by name (the items of the case) that some language has no row for.
+// or by name (the items of the case) that some language has no row for, and every text of the
+// tables that has a Simplified Chinese row and no Traditional Chinese one.
 Findings checkTextIds(engine::World& world, const CaseModel& model);
 
 // One text of the tables, for the font check.

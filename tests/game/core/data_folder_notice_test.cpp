@@ -42,6 +42,7 @@ struct Words {
 
 Words wordsFor(const std::string& tag) {
     if (tag == "ja") return {"進行状況を保存できません", "保存されません", "OK"};
+    if (tag == "zh-TW") return {"進度無法儲存", "不會被儲存", "確定"};
     if (tag.starts_with("zh")) return {"进度无法保存", "不会被保存", "确定"};
     return {"Progress Cannot Be Saved", "will not be kept", "OK"};
 }

@@ -28,8 +28,8 @@ TEST(ContentTables, FixedTextsExistInEveryLanguage) {
     tables.load(contentFile);
     for (const game::TableId id : game::kAllTables)
         EXPECT_TRUE(tables.isLoaded(id)) << game::tablePath(id);
-    for (const SystemLanguage l :
-         {SystemLanguage::Chinese, SystemLanguage::Japanese, SystemLanguage::English}) {
+    for (const SystemLanguage l : {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional,
+                                   SystemLanguage::Japanese, SystemLanguage::English}) {
         language = l;
         SCOPED_TRACE(game::localeCode(l));
         for (const int id : {8, 9, 10, 11, 36})
@@ -48,8 +48,8 @@ TEST(ContentTables, StoryTextsExistInEveryLanguage) {
     SystemLanguage language = SystemLanguage::Chinese;
     game::GameTables tables(log, [&] { return language; });
     tables.load(contentFile);
-    for (const SystemLanguage l :
-         {SystemLanguage::Chinese, SystemLanguage::Japanese, SystemLanguage::English}) {
+    for (const SystemLanguage l : {SystemLanguage::Chinese, SystemLanguage::ChineseTraditional,
+                                   SystemLanguage::Japanese, SystemLanguage::English}) {
         language = l;
         SCOPED_TRACE(game::localeCode(l));
         for (const int id : {7, 18, 19, 21, 38, 39, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007})

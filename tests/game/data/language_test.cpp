@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using game::LanguageGroup;
@@ -45,6 +47,41 @@ TEST(Language, LocalesFallIntoThreeGroupsWithTheirKeys) {
         EXPECT_EQ(game::countryKey(language), c.key);
         EXPECT_EQ(game::walkthroughCountryKey(language), c.walkthroughKey);
         EXPECT_EQ(game::uiVariantName(language), c.uiName);
+    }
+}
+
+std::string joined(const game::CountryKeys& keys) {
+    std::string out;
+    for (std::string_view key : keys)
+        out += (out.empty() ? "" : ",") + std::string(key);
+    return out;
+}
+
+TEST(Language, TraditionalChineseTriesItsOwnRowsBeforeTheChineseOnes) {
+    struct Case {
+        const char* locale;
+        const char* keys;
+        const char* walkthroughKeys;
+    };
+    const Case cases[] = {
+        {"zh-TW", "繁體,中国", "繁體,中国"},
+        {"zh_HK", "繁體,中国", "繁體,中国"},
+        {"zh-MO", "繁體,中国", "繁體,中国"},
+        {"zh-Hant", "繁體,中国", "繁體,中国"},
+        {"zh_Hant_TW.UTF-8", "繁體,中国", "繁體,中国"},
+        {"zh-CN", "中国", "中国"},
+        {"zh-SG", "中国", "中国"},
+        {"zh-Hans-HK", "中国", "中国"},
+        {"zh", "中国", "中国"},
+        {"ja-JP", "日本", "日本"},
+        {"en-TW", "USA", "美国"},
+        {"fr", "USA", "美国"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const SystemLanguage language = game::languageFromLocale(c.locale);
+        EXPECT_EQ(joined(game::countryKeys(language)), c.keys);
+        EXPECT_EQ(joined(game::walkthroughCountryKeys(language)), c.walkthroughKeys);
     }
 }
 

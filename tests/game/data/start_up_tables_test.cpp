@@ -32,13 +32,15 @@ TEST_P(StartUp, LoadsEveryTableBeforeTheHomeScreenAndKeepsTheReaders) {
     boot();
     engine::World& w = game.world();
     const std::string tag = GetParam();
-    const char* keyName = tag == "ja"   ? "12号室の鍵"
-                          : tag == "en" ? "Key to Room 12"
-                                        : "12号房的钥匙";
+    const char* keyName = tag == "ja"      ? "12号室の鍵"
+                          : tag == "en"    ? "Key to Room 12"
+                          : tag == "zh-TW" ? "12號房的鑰匙"
+                                           : "12号房的钥匙";
     EXPECT_EQ(game::readItemData::getInfo(w, "g1_key"), keyName);
-    const char* title = tag == "ja"   ? "カモメ岬ホテルの謎"
-                        : tag == "en" ? "The Gull Point Hotel Mystery"
-                                      : "海鸥岬旅馆谜案";
+    const char* title = tag == "ja"      ? "カモメ岬ホテルの謎"
+                        : tag == "en"    ? "The Gull Point Hotel Mystery"
+                        : tag == "zh-TW" ? "海鷗岬旅館謎案"
+                                         : "海鸥岬旅馆谜案";
     engine::Node* label = w.find("Canvas_ui/Root/Title");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->get<engine::Text>()->value, title) << "the home screen reads the tables";

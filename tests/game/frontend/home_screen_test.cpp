@@ -150,7 +150,7 @@ TEST_P(HomeScreenLanguages, EveryTextComesFromTheTablesInTheDeviceLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreenLanguages,
                          ::testing::Values(HomeWords{"zh-CN", "案件地图", "同意并进入"},
-                                           HomeWords{"zh-TW", "案件地图", "同意并进入"},
+                                           HomeWords{"zh-TW", "案件地圖", "同意並進入"},
                                            HomeWords{"ja-JP", "事件マップ", "同意して始める"},
                                            HomeWords{"en-US", "Case Map", "Accept and Play"}));
 

@@ -235,7 +235,7 @@ TEST(WalkthroughContent, EveryPageHasItsTextsItsPictureAndOneStepThatFinishesIt)
     const fs::path pictures = content / "help/1";
     for (int page = 1; page <= kPages; ++page) {
         const std::string n = std::to_string(page);
-        EXPECT_EQ(countries[page], (std::set<std::string>{"中国", "日本", "美国"})) << page;
+        EXPECT_EQ(countries[page], (std::set<std::string>{"中国", "繁體", "日本", "美国"})) << page;
         const bool plain = fs::exists(pictures / (n + ".png"));
         for (const char* group : {"_cn", "_jp", "_en"})
             EXPECT_TRUE(plain || fs::exists(pictures / (n + group + ".png"))) << n << group;

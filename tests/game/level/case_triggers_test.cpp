@@ -117,7 +117,7 @@ TEST_F(CaseTriggers, CloseUpsShowTheItemsPictureNameAndDescriptionInEveryLanguag
         const char* logName;
     };
     const Case cases[] = {
-        {"zh-CN", "12号房的钥匙", "无线电日志"},  {"zh-TW", "12号房的钥匙", "无线电日志"},
+        {"zh-CN", "12号房的钥匙", "无线电日志"},  {"zh-TW", "12號房的鑰匙", "無線電日誌"},
         {"ja-JP", "12号室の鍵", "無線日誌"},      {"en-US", "Key to Room 12", "Radio Log"},
         {"fr-FR", "Key to Room 12", "Radio Log"},
     };

@@ -21,7 +21,9 @@ struct Expected {
 
 // A case whose label and case-notes line lack their English text, whose item lacks its English
 // name, whose second walkthrough page lacks its English row and two of its language pictures, and
-// whose table has a fourth page (and so a third) that no step finishes; the rest is complete.
+// whose table has a fourth page (and so a third) that no step finishes; the rest is complete. Of
+// the Chinese texts, the label, the item and the first page lack their Traditional rows, and so
+// does a text no panel uses; a text without a Simplified row is not asked for a Traditional one.
 const Expected kTexts[] = {
     {Finding::Level::Gap, "scene27/sign: Data/OtherInfo has no USA text for 5", true},
     {Finding::Level::Gap, "scene27/note: Data/OtherInfo has no USA text for 6", true},
@@ -38,6 +40,15 @@ const Expected kTexts[] = {
     {Finding::Level::Problem, "walkthrough page 3 is finished by no step", true},
     {Finding::Level::Problem, "walkthrough page 4 is finished by no step", true},
     {Finding::Level::Problem, "walkthrough page 2 is finished by no step", false},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 5", true},
+    {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_coin", true},
+    {Finding::Level::Gap, "Data/config has no 繁體 text for case 1 page 1", true},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 8", true},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 6", false},
+    {Finding::Level::Gap, "Data/OtherInfo has no 繁體 text for 7", false},
+    {Finding::Level::Gap, "Data/itemPro has no 繁體 text for g1_cup", false},
+    {Finding::Level::Gap, "Data/config has no 繁體 text for case 1 page 2", false},
+    {Finding::Level::Problem, "繁體", false},
 };
 
 TEST(TextCheck, ReportsTextsAndWalkthroughPagesALanguageLacks) {
