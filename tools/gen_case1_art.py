@@ -161,13 +161,21 @@ def lobby():
     return c
 
 
+def open_doorway(w, h, room, leaf_w, leaf_drop):
+    """A door of w x h swung in on its left hinges: the dark doorway, a glimpse of the room (a rect
+    x, y, w, h) and the leaf seen edge-on, leaf_w wide, its far edge leaf_drop lower."""
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, NIGHT)
+    c.rect(*room, (40, 36, 46))
+    left, top = -w // 2, h // 2
+    c.polygon([(left, top), (left + leaf_w, top - leaf_drop), (left + leaf_w, -top + leaf_drop),
+               (left, -top)], WOOD, WOOD_DARK)
+    return c
+
+
 def lobby_door12_open():
     """Door 12 standing open: rect (-420, -10, 200, 380) in the lobby."""
-    c = Canvas(200, 380)
-    c.rect(0, 0, 200, 380, NIGHT)
-    c.rect(30, -80, 120, 160, (40, 36, 46))
-    c.polygon([(-100, 190), (-70, 175), (-70, -175), (-100, -190)], WOOD, WOOD_DARK)
-    return c
+    return open_doorway(200, 380, (30, -80, 120, 160), 30, 15)
 
 
 def lobby_frontdoor_open():

@@ -14,7 +14,8 @@ gen_case1_art.py; the output is committed.
 import sys
 
 from gen_case1_art import (BRASS, BRASS_DARK, INK, NIGHT, PAPER, SCREEN, WALL, WOOD, WOOD_DARK,
-                           WOOD_LIGHT, Canvas, closeup_frame, key_shape, write_pictures)
+                           WOOD_LIGHT, Canvas, closeup_frame, key_shape, open_doorway,
+                           write_pictures)
 
 HINGE = (70, 64, 60)
 HINGE_DARK = (40, 36, 34)
@@ -64,11 +65,7 @@ def door_closeup_open():
 
 def hallway_door_open():
     """One hallway door standing open (104 x 300), swung in on its left side."""
-    c = Canvas(104, 300)
-    c.rect(0, 0, 104, 300, NIGHT)
-    c.rect(10, -60, 70, 90, (40, 36, 46))
-    c.polygon([(-52, 150), (-30, 140), (-30, -140), (-52, -150)], WOOD, WOOD_DARK)
-    return c
+    return open_doorway(104, 300, (10, -60, 70, 90), 22, 10)
 
 
 def coat_on_chair():
